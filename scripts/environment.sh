@@ -1,0 +1,88 @@
+# What ./dev needs around it: Debian packages, a virtual display and a Wine prefix of its own.
+
+BUILD_PACKAGES=(clang-19 lld-19 g++-mingw-w64-x86-64 cmake ninja-build)
+TEST_PACKAGES=(googletest)
+LINT_PACKAGES=(clang-format-19 clang-tidy-19)
+WINE_PACKAGES=(wine wine64 fonts-wine xvfb xauth)
+
+WINE=/usr/lib/wine/wine64
+WINESERVER=/usr/lib/wine/wineserver
+
+fail() {
+    echo "dev: $*" >&2
+    exit 1
+}
+
+# Runs a command and shows its output only when it fails.
+quietly() {
+    local output
+    output=$("$@" 2>&1) || { echo "$output" >&2; return 1; }
+}
+
+need_packages() {
+    local package missing=() sudo=()
+    for package; do
+        [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
+    done
+    ((${#missing[@]})) || return 0
+
+    grep -qs '^VERSION_CODENAME=bookworm' /etc/os-release ||
+        fail "this is not Debian 12; the Debian 12 packages needed are: ${missing[*]}"
+    ((EUID == 0)) || sudo=(sudo)
+    echo "Installing ${missing[*]}"
+    quietly "${sudo[@]}" apt-get update || fail "could not update the package lists"
+    quietly "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}" ||
+        fail "could not install ${missing[*]}"
+}
+
+display_pid=
+wine_started=
+
+stop_processes() {
+    if [[ $wine_started ]]; then
+        "$WINESERVER" --kill 2>/dev/null || true
+        "$WINESERVER" --wait
+    fi
+    if [[ $display_pid ]]; then
+        kill "$display_pid" 2>/dev/null || true
+        wait "$display_pid" 2>/dev/null || true
+    fi
+}
+trap stop_processes EXIT
+trap 'exit 130' INT TERM
+
+start_virtual_display() {
+    local number
+    # Xvfb picks a free display and writes its number once it is ready.
+    exec {announcement}< <(exec Xvfb -displayfd 1 -screen 0 1600x1200x24 -nolisten tcp -noreset 2>/dev/null)
+    display_pid=$!
+    read -r -t 60 -u "$announcement" number || fail "could not start a virtual display"
+    export DISPLAY=:$number
+}
+
+# start_wine NAME: starts Wine in build/wine-NAME, which is made on first use.
+start_wine() {
+    export WINEPREFIX=$PWD/build/wine-$1 WINEDEBUG=${WINEDEBUG:--all} LC_ALL=C.UTF-8
+    export WINEDLLOVERRIDES='mscoree,mshtml,winemenubuilder.exe='
+    wine_started=yes
+    [[ -f $WINEPREFIX/.complete ]] || make_prefix
+    "$WINESERVER" --persistent
+    # Started here, Wine's services do not hold on to the output pipes of whichever program comes first.
+    "$WINE" wineboot &>/dev/null || fail "could not start Wine"
+}
+
+make_prefix() {
+    echo "Making the Wine prefix ${WINEPREFIX#"$PWD"/}"
+    rm -rf "$WINEPREFIX"
+    mkdir -p "$WINEPREFIX"
+    "$WINE" wineboot --init &>/dev/null || fail "could not make the Wine prefix"
+    "$WINESERVER" --wait
+    # With Tahoma, dialog units are 6 x 13 pixels as on Windows.
+    cp /usr/share/wine/fonts/tahoma*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
+    # Wine links "Documents" and its like to the home folder; nothing is to be written there.
+    local link
+    while read -r link; do
+        rm "$link" && mkdir "$link"
+    done < <(find "$WINEPREFIX/drive_c/users" -type l)
+    touch "$WINEPREFIX/.complete"
+}
