@@ -1,0 +1,44 @@
+// Reading and saving the job settings: the private devmode, its short record and the barcode tables.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/owner.h"
+#include "records/barcode_tables.h"
+#include "records/devmode.h"
+
+namespace zt {
+
+// The printer's name, also behind a redirected one; empty when the spooler does not tell.
+std::wstring GetRealPrinterName(HANDLE hPrinter);
+
+// A second handle with the right to administer the printer. Connections get none.
+struct HighPrinterHandle {
+    PrinterHandle handle;
+    bool bServer = false;
+    std::wstring name;
+};
+HighPrinterHandle GetHighPrinterHandle(HANDLE hPrinter);
+
+// From the user's own devmode, or else from printer data; always in the current layout.
+std::optional<ZT_DEVMODE> ReadDevmodeSettings(HANDLE hPrinter);
+
+// Zeros when nothing is stored.
+DevmodeFtkn ReadDevmodeFtknSettings(HANDLE hPrinter, const std::wstring& printerName);
+
+// True when both tables were read. A table that was not read stays as it is.
+bool ReadBarcodeSettings(HANDLE hPrinter, const std::wstring& printerName, BarcodeTables& tables);
+
+// Whether a save also records that the devmode allows a user-defined form.
+enum class UserForm { Leave, Store };
+
+// Stamps and corrects `dm` itself before storing it.
+bool SaveDevmodeSettings(const std::wstring& printerName, HANDLE hPrinter, ZT_DEVMODE& dm, UserForm userForm);
+
+// Makes the whole devmode, of which `dm` is the last part, the printer's and the user's default.
+bool SaveUserDevmodeSettings(HANDLE hPrinter, DEVMODEW& publicDm, const ZT_DEVMODE& dm);
+
+bool SaveBarcodeSettings(const std::wstring& printerName, HANDLE hPrinter, const BarcodeTables& tables);
+
+}  // namespace zt

@@ -1,0 +1,35 @@
+// The versions of Windows, of this plug-in and of the installed driver package.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/win32.h"
+
+namespace zt {
+
+struct WindowsVersion {
+    std::wstring name;
+    std::wstring versionLine;
+};
+WindowsVersion GetWindowsVersion();
+
+std::optional<VS_FIXEDFILEINFO> GetVersionInfo(const std::wstring& path);
+
+// The plug-in's file in the driver directory.
+std::wstring GetPluginPath(HANDLE hPrinter);
+
+// "2.6.3.1"; empty when the file's version cannot be read.
+std::wstring GetPluginVersion(HANDLE hPrinter);
+
+// What the installer recorded; either may be empty.
+struct SetupInformation {
+    std::wstring version;
+    std::wstring date;  // day.month.year
+};
+SetupInformation GetSetupInformation(HANDLE hPrinter);
+
+// The installed driver's version, or else the plug-in's.
+std::wstring CurrentDriverVersion(HANDLE hPrinter);
+
+}  // namespace zt
