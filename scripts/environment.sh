@@ -63,7 +63,7 @@ start_virtual_display() {
 # start_wine NAME: starts Wine in build/wine-NAME, which is made on first use.
 start_wine() {
     export WINEPREFIX=$PWD/build/wine-$1 WINEDEBUG=${WINEDEBUG:--all} LC_ALL=C.UTF-8
-    export WINEDLLOVERRIDES='mscoree,mshtml,winemenubuilder.exe='
+    export WINEDLLOVERRIDES='mscoree,mshtml,winemenubuilder.exe,winedbg.exe='
     wine_started=yes
     [[ -f $WINEPREFIX/.complete ]] || make_prefix
     "$WINESERVER" --persistent
