@@ -43,15 +43,10 @@ void SetPrintDefaults(ZT_DEVMODE& dm, bool colourPrinter) {
     dm.reserved176 = 0;
 }
 
-auto VariableTexts(ZT_DEVMODE& dm) {
-    return std::array{&dm.szTimeString, &dm.szDateString, &dm.szNumString,  &dm.szExtNumString,
-                      &dm.szUserString, &dm.szLinkString, &dm.szAux1String, &dm.szAux2String};
-}
-
 void SetFontDefaults(ZT_DEVMODE& dm) {
     dm.wTimeStyle = dm.wDateStyle = dm.wSpecNumStyle = 0;
     dm.bAux1UseDirect = dm.bAux2UseDirect = 0;
-    for (VariableText* text : VariableTexts(dm)) {
+    for (VariableText* text : dm.VariableTexts()) {
         text->Set({});
     }
     dm.dwBarcodeEnde = 0;
@@ -65,13 +60,18 @@ void SetFontDefaults(ZT_DEVMODE& dm) {
 
 }  // namespace
 
+std::array<VariableText*, 8> ZT_DEVMODE::VariableTexts() {
+    return {&szTimeString, &szDateString, &szNumString,  &szExtNumString,
+            &szUserString, &szLinkString, &szAux1String, &szAux2String};
+}
+
 void ZT_DEVMODE::TerminateTexts() {
     szPassword.Terminate();
     szPrintOrder.Terminate();
     szIdentSign.Terminate();
     FixedData.szFixed.Terminate();
     szDevice.Terminate();
-    for (VariableText* text : VariableTexts(*this)) {
+    for (VariableText* text : VariableTexts()) {
         text->Terminate();
     }
     for (auto* names :

@@ -73,6 +73,10 @@ inline constexpr WORD kCutterModeNotSet = 8;
 inline constexpr WORD kScannerModeNotSet = 5;
 inline constexpr WORD kApplicatorModeNotSet = 4;
 
+// A cutter mode that earlier drivers stored, and the one that stands for it.
+inline constexpr WORD kRetiredCutterMode = 7;
+inline constexpr WORD kRetiredCutterModeSuccessor = 6;
+
 inline constexpr size_t kFontSlotsPerSet = 8;
 inline constexpr wchar_t kDefaultIdentSign[] = L"§";
 
@@ -324,6 +328,7 @@ struct ZT_DEVMODE {
     FontSlots<FontName> szInstallierte_Schriftart_2;
     Reserved<12> reserved3880;
 
+    std::array<VariableText*, 8> VariableTexts();  // in their stored order
     void TerminateTexts();
 };
 
