@@ -3,15 +3,13 @@
 #include <cstring>
 
 #include "platform/plugin_interface.h"
+#include "records/devmode.h"
 #include "support/log.h"
 
 namespace zt {
 namespace {
 
 constexpr Log kLog{L"LIB(getinfo)"};
-
-constexpr DWORD kSignature = 0x4D445651;  // "QVDM"
-constexpr DWORD kVersion = 0x6302;
 
 constexpr wchar_t kProfileName[] = L"OEMPROFILE.icm";
 constexpr ULONG kProfileSize = 32;
@@ -41,7 +39,7 @@ HRESULT hrGetInfo(DWORD mode, void* buffer, DWORD size, DWORD* needed) {
         *needed = 0;
         return FailWith(ERROR_NOT_SUPPORTED);
     }
-    const DWORD answer = mode == OEMGI_GETSIGNATURE ? kSignature : kVersion;
+    const DWORD answer = mode == OEMGI_GETSIGNATURE ? kDevmodeSignature : kDevmodeVersion;
     std::memcpy(buffer, &answer, sizeof answer);
     kLog(L"hrGetInfo() exit S_OK, (*pBuffer is %#x).\r", answer);
     return S_OK;
