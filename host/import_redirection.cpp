@@ -101,3 +101,9 @@ void HookImport(const char* name, void* entry, void** original) {
 }
 
 }  // namespace host::detail
+
+void host::ExtendRedirections(std::string_view function, HMODULE module) {
+    for (const detail::Hook& hook : detail::Hooks()) {
+        if (hook.name == function) detail::PatchModule(module, hook);
+    }
+}

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <utility>
 
 #include "platform/win32.h"
@@ -36,6 +37,9 @@ public:
 private:
     static inline thread_local int depth_ = 0;
 };
+
+// Lets the redirections of a function, of which one must have been made, reach one of the system's modules too.
+void ExtendRedirections(std::string_view function, HMODULE module);
 
 namespace detail {
 

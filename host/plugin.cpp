@@ -1,8 +1,8 @@
 #include "host/plugin.h"
 
-#include <array>
 #include <stdexcept>
 
+#include "host/sample_printer.h"
 #include "support/text.h"
 
 namespace host {
@@ -10,12 +10,6 @@ namespace {
 
 void Require(HRESULT result, const char* step) {
     if (FAILED(result)) throw std::runtime_error(zt::Format("loading the plug-in: %s failed with 0x%x", step, result));
-}
-
-std::wstring PluginPath() {
-    std::array<wchar_t, MAX_PATH> program{};
-    GetModuleFileNameW(nullptr, program.data(), program.size());
-    return zt::BeforeLast(program.data(), L'\\') + L"\\QVBDRVUI-263.DLL";
 }
 
 template <class Function>
@@ -30,7 +24,7 @@ void** Receiving(zt::ComPtr<Interface>& pointer) {
 
 }  // namespace
 
-PluginModule::PluginModule() : library_(LoadLibraryW(PluginPath().c_str())) {
+PluginModule::PluginModule() : library_(LoadLibraryW((ProgramDirectory() + L'\\' + kPluginFile).c_str())) {
     if (!library_) Require(HRESULT_FROM_WIN32(GetLastError()), "LoadLibrary");
 }
 
