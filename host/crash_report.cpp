@@ -32,7 +32,8 @@ LONG CALLBACK ReportAndEnd(EXCEPTION_POINTERS* exception) {
     fputs("with the stack\n", stderr);
     std::array<void*, 24> stack{};
     const WORD depth = CaptureStackBackTrace(0, stack.size(), stack.data(), nullptr);
-    for (void* address : std::span(stack).first(depth)) PrintPlace(address);
+    for (void* address : std::span(stack).first(depth))
+        PrintPlace(address);
     fflush(stderr);
     TerminateProcess(GetCurrentProcess(), kCrashStatus);
     return EXCEPTION_CONTINUE_SEARCH;

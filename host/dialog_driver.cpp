@@ -18,8 +18,13 @@ ListMessages MessagesOf(HWND list) {
     if (zt::EqualIgnoringCase(ClassName(list), WC_LISTBOXW)) {
         return {LB_GETCOUNT, LB_GETTEXTLEN, LB_GETTEXT, LB_GETCURSEL, LB_SETCURSEL, LB_GETITEMDATA, {LBN_SELCHANGE}};
     }
-    return {CB_GETCOUNT,  CB_GETLBTEXTLEN, CB_GETLBTEXT, CB_GETCURSEL,
-            CB_SETCURSEL, CB_GETITEMDATA,  {CBN_SELENDOK, CBN_SELCHANGE}};
+    return {CB_GETCOUNT,
+            CB_GETLBTEXTLEN,
+            CB_GETLBTEXT,
+            CB_GETCURSEL,
+            CB_SETCURSEL,
+            CB_GETITEMDATA,
+            {CBN_SELENDOK, CBN_SELCHANGE}};
 }
 
 [[noreturn]] void Refuse(int id, const std::wstring& reason) {
@@ -67,7 +72,8 @@ void DialogDriver::Choose(int id, const std::wstring& item) {
 void DialogDriver::Type(int id, const std::wstring& text) {
     Run([&] {
         HWND edit = SelectAllIn(id);
-        for (const wchar_t key : text.empty() ? L"\b" : text) SendMessageW(edit, WM_CHAR, key, 0);
+        for (const wchar_t key : text.empty() ? L"\b" : text)
+            SendMessageW(edit, WM_CHAR, key, 0);
     });
 }
 

@@ -23,7 +23,8 @@ void ChooseLanguage(const SamplePrinter& printer, DWORD dwSprache) {
     DWORD error = zt::WritePrinterData(printer.handle(), name, REG_BINARY, zt::BytesOf(chosen(shared)));
     // The user's own copy, where there is one, is the one that counts.
     if (const auto own = zt::ReadRegistryValue(HKEY_CURRENT_USER, printer.userKey(), name)) {
-        error = zt::WriteRegistryValue(HKEY_CURRENT_USER, printer.userKey(), name, REG_BINARY, zt::BytesOf(chosen(*own)));
+        error =
+            zt::WriteRegistryValue(HKEY_CURRENT_USER, printer.userKey(), name, REG_BINARY, zt::BytesOf(chosen(*own)));
     }
     if (error) throw std::runtime_error(zt::Format("cannot store the language (error %d)", error));
 }

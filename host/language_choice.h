@@ -6,7 +6,8 @@
 
 namespace host {
 
-// `dwSprache` is one of zt::kLanguageGerman and its like. Holds from the next sheet on; throws when it cannot be stored.
+// `dwSprache` is one of zt::kLanguageGerman and its like. Holds from the next sheet on; throws when it cannot be
+// stored.
 void ChooseLanguage(const SamplePrinter& printer, DWORD dwSprache);
 
 }  // namespace host

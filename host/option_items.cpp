@@ -46,14 +46,16 @@ OPTITEM& OptionItems::Find(BYTE publicId) {
 std::vector<std::wstring> OptionItems::Choices(BYTE publicId) {
     const OPTTYPE& type = *Find(publicId).pOptType;
     std::vector<std::wstring> texts;
-    for (const OPTPARAM& param : std::span(type.pOptParam, type.Count)) texts.emplace_back(param.pData);
+    for (const OPTPARAM& param : std::span(type.pOptParam, type.Count))
+        texts.emplace_back(param.pData);
     return texts;
 }
 
 void OptionItems::Add(BYTE publicId, const wchar_t* name, std::vector<std::wstring> choices, LONG selection) {
     ChoiceList& list = lists_.emplace_back();
     list.texts = std::move(choices);
-    for (std::wstring& text : list.texts) list.params.push_back({.cbSize = sizeof(OPTPARAM), .pData = text.data()});
+    for (std::wstring& text : list.texts)
+        list.params.push_back({.cbSize = sizeof(OPTPARAM), .pData = text.data()});
     list.type = {.cbSize = sizeof(OPTTYPE),
                  .Type = static_cast<BYTE>(publicId == DMPUB_COPIES_COLLATE ? TVOT_UDARROW : TVOT_LISTBOX),
                  .Count = static_cast<WORD>(list.params.size()),

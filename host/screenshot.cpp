@@ -68,7 +68,8 @@ Screenshot Screenshot::Of(HWND window) {
 Screenshot Screenshot::Part(const RECT& area) const {
     Screenshot part{.width = area.right - area.left, .height = area.bottom - area.top};
     for (int y = area.top; y < area.bottom; ++y) {
-        for (int x = area.left; x < area.right; ++x) part.pixels.push_back(At(x, y));
+        for (int x = area.left; x < area.right; ++x)
+            part.pixels.push_back(At(x, y));
     }
     return part;
 }

@@ -97,7 +97,8 @@ LONG Sheet::Callback(WORD reason, OPTITEM& item) {
 
 void Sheet::ApplyItems() {
     applied_ = true;
-    for (OPTITEM& item : items_.all()) Callback(CPSUICB_REASON_APPLYNOW, item);
+    for (OPTITEM& item : items_.all())
+        Callback(CPSUICB_REASON_APPLYNOW, item);
     SETRESULT_INFO result{.cbSize = sizeof result, .Result = CPSUI_OK};
     if (initialised_) Notify(PROPSHEETUI_REASON_SET_RESULT, reinterpret_cast<LPARAM>(&result));
 }

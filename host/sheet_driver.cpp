@@ -43,13 +43,15 @@ bool SheetDriver::HasHelpButton() const {
 
 std::vector<int> SheetDriver::Pages() const {
     std::vector<int> ids;
-    for (const PageInfo& page : sheet().pages()) ids.push_back(page.templateId);
+    for (const PageInfo& page : sheet().pages())
+        ids.push_back(page.templateId);
     return ids;
 }
 
 std::vector<std::wstring> SheetDriver::PageTitles() const {
     std::vector<std::wstring> titles;
-    for (const PageInfo& page : sheet().pages()) titles.push_back(page.title);
+    for (const PageInfo& page : sheet().pages())
+        titles.push_back(page.title);
     return titles;
 }
 

@@ -53,8 +53,9 @@ trap 'exit 130' INT TERM
 
 start_virtual_display() {
     local number
+    # The screen is so large that its pointer, in the middle, touches no sheet even at 192 dpi.
     # Xvfb picks a free display and writes its number once it is ready.
-    exec {announcement}< <(exec Xvfb -displayfd 1 -screen 0 1600x1200x24 -nolisten tcp -noreset 2>/dev/null)
+    exec {announcement}< <(exec Xvfb -displayfd 1 -screen 0 2560x2048x24 -nolisten tcp -noreset 2>/dev/null)
     display_pid=$!
     read -r -t 60 -u "$announcement" number || fail "could not start a virtual display"
     export DISPLAY=:$number
@@ -64,6 +65,9 @@ start_virtual_display() {
 start_wine() {
     export WINEPREFIX=$PWD/build/wine-$1 WINEDEBUG=${WINEDEBUG:--all} LC_ALL=C.UTF-8
     export WINEDLLOVERRIDES='mscoree,mshtml,winemenubuilder.exe,winedbg.exe='
+    # One command at a time, since each stops the prefix's Wine when it ends.
+    exec {prefix_lock}>"$WINEPREFIX.lock"
+    flock --nonblock "$prefix_lock" || { echo "Waiting for another ./dev to finish"; flock "$prefix_lock"; }
     wine_started=yes
     [[ -f $WINEPREFIX/.complete ]] || make_prefix
     "$WINESERVER" --persistent
