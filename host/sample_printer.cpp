@@ -69,17 +69,19 @@ std::vector<std::wstring> SampleModels() {
 SamplePrinter::SamplePrinter(const std::wstring& sample, const PrinterOptions& options)
     : model_(options.model.empty() ? sample : options.model),
       localName_(options.name.empty() ? UniqueName() : options.name),
-      name_(options.connection ? L"\\\\srv\\" + localName_ : localName_),
+      name_(options.connection ? kPrintServer + (L"\\" + localName_) : localName_),
       driverName_(zt::Cut(localName_, kLongestDriverName)),
       directory_(kDriversDirectory + localName_),
-      keep_(options.keep) {
+      port_(options.port.empty() ? directory_ + L"\\output.prn" : options.port),
+      keep_(options.keep),
+      supplement_(std::make_unique<SpoolerSupplement>(localName_, name_, gpdPath())) {
     const WithoutRedirections direct;
     isNew_ = !keep_ || !zt::OpenPrinterWith(localName_, PRINTER_ACCESS_USE);
     // A process that crashed may have left a printer of this name behind.
     if (isNew_) Remove();
     CopyFiles(sample);
     InstallDriver();
-    if (isNew_) InstallPrinter(options.port.empty() ? outputPath() : options.port);
+    if (isNew_) InstallPrinter();
 
     auto opened = zt::OpenPrinterWith(localName_, PRINTER_ALL_ACCESS);
     Check(opened.error(), L"open the printer");
@@ -140,11 +142,11 @@ void SamplePrinter::InstallDriver() const {
     write(L"Version", REG_DWORD, zt::BytesOf(DWORD{3}));
 }
 
-void SamplePrinter::InstallPrinter(const std::wstring& port) const {
+void SamplePrinter::InstallPrinter() const {
     DEVMODEW devmode{.dmSpecVersion = DM_SPECVERSION, .dmSize = sizeof devmode};
     localName_.copy(devmode.dmDeviceName, CCHDEVICENAME - 1);
     PRINTER_INFO_2W info{.pPrinterName = const_cast<wchar_t*>(localName_.c_str()),
-                         .pPortName = const_cast<wchar_t*>(port.c_str()),
+                         .pPortName = const_cast<wchar_t*>(port_.c_str()),
                          .pDriverName = const_cast<wchar_t*>(driverName_.c_str()),
                          .pDevMode = &devmode,
                          .pPrintProcessor = const_cast<wchar_t*>(L"WinPrint"),
@@ -158,9 +160,8 @@ void SamplePrinter::Remove() const {
     if (const auto printer = zt::OpenPrinterWith(localName_, PRINTER_ALL_ACCESS)) DeletePrinter(printer->get());
     SHDeleteKeyW(HKEY_LOCAL_MACHINE, driverKey().c_str());
     SHDeleteKeyW(HKEY_CURRENT_USER, userKey().c_str());
-    for (const wchar_t* key : {L"Printers\\DevModePerUser", L"Printers\\DevModes2"}) {
+    for (const wchar_t* key : kPerUserDevmodeKeys)
         SHDeleteValueW(HKEY_CURRENT_USER, key, name_.c_str());
-    }
     std::error_code ignored;
     fs::remove_all(directory_, ignored);
 }

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "host/computer.h"
+#include "host/spooler_supplement.h"
 #include "platform/owner.h"
 
 namespace host {
@@ -23,7 +25,7 @@ struct PrinterOptions {
     std::wstring model;       // installs the sample's files under this model's name
     std::wstring name;        // the printer's name; by default one that no other process uses
     bool keep = false;        // stays installed, and an earlier installation of that name keeps its settings
-    std::wstring port;        // by default outputPath()
+    std::wstring port;        // by default a file in the driver directory
     bool connection = false;  // goes by the name \\srv\<name>, as a printer of that server
 };
 
@@ -47,15 +49,21 @@ public:
     std::wstring pluginPath() const { return directory_ + L"\\" + kPluginFile; }
     std::wstring gpdPath() const { return directory_ + L"\\" + model_ + L".GPD"; }
     std::wstring xmlPath() const { return directory_ + L"\\" + model_ + L".XML"; }
-    std::wstring outputPath() const { return directory_ + L"\\output.prn"; }  // where raw jobs land
+    const std::wstring& outputPath() const { return port_; }  // where raw jobs land
 
     // The names of the GPD's paper sizes, in its order.
     std::vector<std::wstring> paperNames() const;
 
+    // The printer's surroundings, to be changed at any time:
+    //     printer.access().plainUser = true;
+    //     printer.computer().fonts = {L"ZT EAN 13"};
+    PrinterAccess& access() const { return supplement_->access; }
+    Computer& computer() const { return *computer_; }
+
 private:
     void CopyFiles(const std::wstring& sample) const;
     void InstallDriver() const;
-    void InstallPrinter(const std::wstring& port) const;
+    void InstallPrinter() const;
     void Remove() const;
 
     std::wstring model_;
@@ -63,9 +71,12 @@ private:
     std::wstring name_;
     std::wstring driverName_;
     std::wstring directory_;
+    std::wstring port_;
     bool keep_;
     bool isNew_ = true;
     zt::PrinterHandle handle_;
+    std::unique_ptr<SpoolerSupplement> supplement_;
+    std::shared_ptr<Computer> computer_ = Computer::Shared();
 };
 
 // The folder of the running program, which holds the plug-in and "samples".
