@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/owner.h"
+#include "model/save_target.h"
 #include "records/barcode_tables.h"
 #include "records/devmode.h"
 
@@ -12,14 +12,6 @@ namespace zt {
 
 // The printer's name, also behind a redirected one; empty when the spooler does not tell.
 std::wstring GetRealPrinterName(HANDLE hPrinter);
-
-// A second handle with the right to administer the printer. Connections get none.
-struct HighPrinterHandle {
-    PrinterHandle handle;
-    bool bServer = false;
-    std::wstring name;
-};
-HighPrinterHandle GetHighPrinterHandle(HANDLE hPrinter);
 
 // From the user's own devmode, or else from printer data; always in the current layout.
 std::optional<ZT_DEVMODE> ReadDevmodeSettings(HANDLE hPrinter);

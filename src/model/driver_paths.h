@@ -3,10 +3,13 @@
 
 #include <string>
 
-#include "platform/win32.h"
+#include "platform/result.h"
 #include "support/language.h"
 
 namespace zt {
+
+// The model name that the installation stored; empty when there is none.
+std::wstring StoredDriverName(HANDLE hPrinter);
 
 enum class DriverPath {
     DataFile,         // C:\drv\KRM4.GPD
@@ -16,6 +19,15 @@ enum class DriverPath {
     DataFileName,     // KRM4
 };
 std::wstring GetDriverPath(HANDLE hPrinter, DriverPath which);
+
+inline constexpr wchar_t kDriverSubfolder[] = LR"(\QVB\Driver)";
+inline constexpr wchar_t kLogSubfolder[] = LR"(\logfiles)";
+
+// The user's documents folder; empty for a system account, whose profile is no place for our files.
+Result<std::wstring> UserDocumentsFolder();
+
+// Creates the folder with its parents, unless it is there. Returns the Windows error.
+DWORD EnsureFolder(const std::wstring& path);
 
 enum class DocumentsFolder {
     Driver,    // <documents>\QVB\Driver

@@ -14,7 +14,7 @@ struct VectorFontLimits {
 };
 VectorFontLimits GetVectorFontLimits(HANDLE hPrinter);
 
-// Stores the range that the description gives.
+// Stores the range that the description gives; false when it could not be written.
 bool SetupVectorFonts(HANDLE hPrinter, const XmlFile& description);
 
 // One bit per bitmap font that the GPD lists; nothing when it has no such list.

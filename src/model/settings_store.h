@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "model/user_key.h"
 #include "platform/bytes.h"
 #include "records/value_names.h"
 
@@ -15,8 +16,9 @@ inline bool IsConnection(const std::wstring& printerName) {
     return printerName.find(L'\\') != std::wstring::npos;
 }
 
-// The printer's key below HKEY_CURRENT_USER.
-std::wstring UserKeyOf(const std::wstring& printerName);
+// The keys below HKEY_CURRENT_USER in which the spooler keeps a user's own devmodes, named after their printers.
+inline constexpr wchar_t kDevModes2Key[] = LR"(Printers\DevModes2)";
+inline constexpr wchar_t kDevModePerUserKey[] = LR"(Printers\DevModePerUser)";
 
 // A DWORD of printer data; 0 when it is missing or longer.
 DWORD GetRegistryData(HANDLE hPrinter, const wchar_t* valueName);
