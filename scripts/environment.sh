@@ -73,6 +73,10 @@ start_wine() {
     "$WINESERVER" --persistent
     # Started here, Wine's services do not hold on to the output pipes of whichever program comes first.
     "$WINE" wineboot &>/dev/null || fail "could not start Wine"
+    # The virtual display has no window manager, for which Wine would wait two seconds at each window it closes.
+    local managed=Y
+    [[ -z $display_pid ]] || managed=N
+    "$WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d $managed /f &>/dev/null || fail "could not set Wine up"
 }
 
 make_prefix() {
