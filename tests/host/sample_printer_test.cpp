@@ -30,6 +30,18 @@ TEST(SamplePrinter, IsInstalledUnderTheModelsNameAndLeavesNothingBehind) {
     EXPECT_FALSE(ReadRegistryValue(HKEY_CURRENT_USER, userKey, L"DriverVersion"));
 }
 
+TEST(SamplePrinter, AKeptPrinterKeepsItsSettings) {
+    const host::PrinterOptions kept{.name = L"Kept sample", .keep = true};
+    PutPrinterDword(SamplePrinter{L"NIHIL", kept}, L"Speed", 120);
+    {
+        const SamplePrinter again{L"NIHIL", kept};
+        EXPECT_FALSE(again.isNew());
+        EXPECT_EQ(DwordAt(PrinterData(again, L"Speed"), 0), 120u);
+    }
+    const SamplePrinter fresh{L"NIHIL", {.name = kept.name}};
+    EXPECT_TRUE(PrinterData(fresh, L"Speed").empty());
+}
+
 TEST(SamplePrinter, RawJobsLandInItsOutputFile) {
     const SamplePrinter printer{L"NIHIL"};
     wchar_t raw[] = L"RAW";
