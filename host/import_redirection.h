@@ -1,8 +1,7 @@
 // Redirects a function that this program and the plug-in import, for as long as an object lives:
 //
-//     const auto denied = REDIRECT_IMPORT(SetPrinterDataW, [&](auto previous, HANDLE printer, LPWSTR name, auto...
-//     rest) {
-//         return name == victim ? ERROR_ACCESS_DENIED : previous(printer, name, rest...);
+//     const auto denied = REDIRECT_IMPORT(SetPrinterDataW, [&](auto previous, auto... arguments) {
+//         return ++writes == 3 ? ERROR_ACCESS_DENIED : previous(arguments...);
 //     });
 //
 // The replacement gets the way on to the previous function (an older redirection, or Windows), then the arguments.

@@ -120,6 +120,7 @@ SpoolerSupplement::SpoolerSupplement(std::wstring localName, std::wstring name, 
     SupplyDefaultDevmodes();
     SupplyForms();
     SupplyAccessChecks();
+    TakeTurnsWithJobs();
     // Last, so that the others see the local name.
     if (name_ != localName_) SupplyConnection();
 }
@@ -199,6 +200,24 @@ void SpoolerSupplement::SupplyConnection() {
     redirections_.push_back(REDIRECT_IMPORT(OpenPrinterW, open));
     redirections_.push_back(REDIRECT_IMPORT(GetPrinterW, get));
     redirections_.push_back(REDIRECT_IMPORT(EnumPortsW, listPorts));
+}
+
+// Wine numbers the jobs of every process from 1, so two processes that print at once would share a spool file.
+void SpoolerSupplement::TakeTurnsWithJobs() {
+    const auto start = [this](auto previous, HANDLE printer, auto... rest) {
+        WaitForSingleObject(jobMutex_.get(), INFINITE);
+        Turn turn(jobMutex_.get());
+        const DWORD job = previous(printer, rest...);
+        if (job) openJobs_[printer] = std::move(turn);
+        return job;
+    };
+    const auto end = [this](auto previous, HANDLE printer) {
+        const auto turn = openJobs_.extract(printer);
+        return previous(printer);
+    };
+    redirections_.push_back(REDIRECT_IMPORT(StartDocPrinterW, start));
+    redirections_.push_back(REDIRECT_IMPORT(EndDocPrinter, end));
+    redirections_.push_back(REDIRECT_IMPORT(ClosePrinter, end));
 }
 
 }  // namespace host

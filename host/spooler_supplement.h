@@ -1,11 +1,13 @@
 // What Wine's spooler lacks, supplied for one printer: its security descriptor, access checks, per-user devmodes,
-// the label forms of its GPD, and the name of a connection.
+// the label forms of its GPD, the name of a connection, and jobs that other processes do not disturb.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
 #include "host/import_redirection.h"
+#include "platform/owner.h"
 
 namespace host {
 
@@ -36,16 +38,22 @@ public:
     PrinterAccess access;
 
 private:
+    static constexpr auto kRelease = [](HANDLE mutex) { ReleaseMutex(mutex); };
+    using Turn = zt::Owner<HANDLE, kRelease>;
+
     bool Owns(HANDLE printer) const;
     void SupplyAccessList();
     void SupplyAccessChecks();
     void SupplyDefaultDevmodes();
     void SupplyForms();
     void SupplyConnection();
+    void TakeTurnsWithJobs();
 
     std::wstring localName_;
     std::wstring name_;
     std::wstring gpdPath_;
+    zt::KernelHandle jobMutex_{CreateMutexW(nullptr, FALSE, L"SamplePrinterJob")};
+    std::map<HANDLE, Turn> openJobs_;
     std::vector<Redirection> redirections_;
 };
 
