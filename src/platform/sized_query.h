@@ -17,7 +17,9 @@ template <class Query>
 Result<Bytes> QuerySized(Query&& query) {
     // More than two rounds are needed only when the value grows between two calls.
     constexpr int kRounds = 4;
-    Bytes buffer(sizeof(DWORD));
+    // Room for any one record: Wine's GetPrinterDriver clears a whole record, however small the buffer is said to be.
+    constexpr size_t kFirstSize = 256;
+    Bytes buffer(kFirstSize);
     for (int round = 0; round < kRounds; ++round) {
         DWORD needed = 0;
         const DWORD error = query(buffer.data(), static_cast<DWORD>(buffer.size()), &needed);
