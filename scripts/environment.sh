@@ -71,7 +71,9 @@ start_wine() {
     wine_started=yes
     [[ -f $WINEPREFIX/.complete ]] || make_prefix
     "$WINESERVER" --persistent
-    # Started here, Wine's services do not hold on to the output pipes of whichever program comes first.
+    # Started here, Wine's services do not hold on to the output pipes of whichever program comes first. Its desktop
+    # is one of them, but stays only while some program has a window.
+    if [[ $display_pid ]]; then "$WINE" winver &>/dev/null & fi
     "$WINE" wineboot &>/dev/null || fail "could not start Wine"
     # The virtual display has no window manager, for which Wine would wait two seconds at each window it closes.
     local managed=Y
