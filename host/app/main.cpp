@@ -35,7 +35,8 @@ std::wstring OutsideWine(const std::wstring& path) {
     return shorter.empty() ? outside : shorter;
 }
 
-void SetUp(const Plugin& plugin, const SamplePrinter& printer) {
+void SetUp(const Plugin& plugin, const SamplePrinter& printer, const Options& options) {
+    if (!options.fonts) printer.computer().fonts.clear();
     if (printer.isNew() && FAILED(plugin.Install(printer))) throw std::runtime_error("the printer was not set up");
 }
 
@@ -75,7 +76,7 @@ void TakeShots(const Options& options) {
     const Plugin plugin;
     for (const std::wstring& model : options.models) {
         const SamplePrinter printer(model);
-        SetUp(plugin, printer);
+        SetUp(plugin, printer, options);
         for (const Language& language : options.languages) {
             if (language.dwSprache) ChooseLanguage(printer, *language.dwSprache);
             for (const int dpi : options.dpis) {
@@ -93,7 +94,7 @@ void RunSheet(const Options& options) {
     const std::wstring& model = options.models.front();
     const SamplePrinter printer(model, {.name = model, .keep = true});
     const Plugin plugin;
-    SetUp(plugin, printer);
+    SetUp(plugin, printer, options);
     if (const auto dwSprache = options.languages.front().dwSprache) ChooseLanguage(printer, *dwSprache);
     const Redirection resolution = UseScreenDpi(options.dpis.front());
     Say(L"What is sent to the printer %s lands in %s", printer.name(), OutsideWine(printer.outputPath()));
