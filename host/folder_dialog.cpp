@@ -30,6 +30,7 @@ public:
         return folder_ && (options_ & FOS_PICKFOLDERS) ? S_OK : HRESULT_FROM_WIN32(ERROR_CANCELLED);
     }
     HRESULT GetResult(IShellItem** item) override {
+        *item = nullptr;
         return SHCreateItemFromParsingName(folder_.value_or(L"").c_str(), nullptr, IID_PPV_ARGS(item));
     }
 
