@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "host/exported.h"
 #include "host/sample_printer.h"
 #include "support/text.h"
 
@@ -10,11 +11,6 @@ namespace {
 
 void Require(HRESULT result, const char* step) {
     if (FAILED(result)) throw std::runtime_error(zt::Format("loading the plug-in: %s failed with 0x%x", step, result));
-}
-
-template <class Function>
-Function* Export(HMODULE module, const char* name) {
-    return reinterpret_cast<Function*>(reinterpret_cast<void*>(GetProcAddress(module, name)));
 }
 
 template <class Interface>
@@ -34,11 +30,11 @@ PluginModule::~PluginModule() {
 }
 
 HRESULT PluginModule::GetClassObject(REFCLSID clsid, REFIID iid, void** object) const {
-    return Export<decltype(DllGetClassObject)>(handle(), "DllGetClassObject")(clsid, iid, object);
+    return Exported<decltype(DllGetClassObject)>(handle(), "DllGetClassObject")(clsid, iid, object);
 }
 
 HRESULT PluginModule::CanUnloadNow() const {
-    return Export<decltype(DllCanUnloadNow)>(handle(), "DllCanUnloadNow")();
+    return Exported<decltype(DllCanUnloadNow)>(handle(), "DllCanUnloadNow")();
 }
 
 Plugin::Plugin() {

@@ -7,6 +7,7 @@
 
 #include "host/app/options.h"
 #include "host/crash_report.h"
+#include "host/exported.h"
 #include "host/language_choice.h"
 #include "host/screen_dpi.h"
 #include "host/scripted_user.h"
@@ -25,9 +26,8 @@ void Say(const wchar_t* format, const Arguments&... arguments) {
 
 // Where a file of the Wine prefix lies for the person at the terminal.
 std::wstring OutsideWine(const std::wstring& path) {
-    using Convert = char* (*)(const wchar_t*);
-    const FARPROC convert = GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name");
-    char* converted = convert ? reinterpret_cast<Convert>(reinterpret_cast<void*>(convert))(path.c_str()) : nullptr;
+    auto* convert = Exported<char*(const wchar_t*)>(GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name");
+    char* converted = convert ? convert(path.c_str()) : nullptr;
     if (!converted) return path;
     const std::wstring outside = zt::Widen(converted, CP_UTF8);
     HeapFree(GetProcessHeap(), 0, converted);
