@@ -1,6 +1,7 @@
 #include "core/driver_ui.h"
 
 #include "core/com_object.h"
+#include "core/devmode_handler.h"
 #include "core/driver_event.h"
 #include "core/plugin_info.h"
 #include "platform/guard.h"
@@ -35,8 +36,8 @@ public:
         return GuardedComCall([&] { return hrGetInfo(mode, buffer, size, needed); });
     }
 
-    HRESULT DevMode(DWORD, OEMDMPARAM*) override {
-        return GuardedComCall([&] { return E_NOTIMPL; });
+    HRESULT DevMode(DWORD mode, OEMDMPARAM* param) override {
+        return GuardedComCall([&] { return hrOEMDevMode(mode, param); });
     }
 
     HRESULT PublishDriverInterface(IUnknown* driver) override {

@@ -4,14 +4,12 @@
 #include <optional>
 #include <string>
 
+#include "model/printer_name.h"
 #include "model/save_target.h"
 #include "records/barcode_tables.h"
 #include "records/devmode.h"
 
 namespace zt {
-
-// The printer's name, also behind a redirected one; empty when the spooler does not tell.
-std::wstring GetRealPrinterName(HANDLE hPrinter);
 
 // From the user's own devmode, or else from printer data; always in the current layout.
 std::optional<ZT_DEVMODE> ReadDevmodeSettings(HANDLE hPrinter);
@@ -25,7 +23,7 @@ bool ReadBarcodeSettings(HANDLE hPrinter, const std::wstring& printerName, Barco
 // Whether a save also records that the devmode allows a user-defined form.
 enum class UserForm { Leave, Store };
 
-// Stamps and corrects `dm` itself before storing it.
+// Stamps and corrects `dm` itself before storing it. With a name, the user's own key is enough for success.
 bool SaveDevmodeSettings(const std::wstring& printerName, HANDLE hPrinter, ZT_DEVMODE& dm, UserForm userForm);
 
 // Makes the whole devmode, of which `dm` is the last part, the printer's and the user's default.

@@ -1,0 +1,154 @@
+#include "core/devmode_handler.h"
+
+#include <cstring>
+#include <mutex>
+
+#include "core/public_devmode_merge.h"
+#include "model/devmode_store.h"
+#include "model/recognition.h"
+#include "support/allocation.h"
+
+namespace zt {
+namespace {
+
+constexpr Log kLog{L"UI(devmodeUI)"};
+
+// The stored devmode of the printer merged last, as a job is merged many times. The lock is for the spooler, which
+// merges the jobs of several printers at once.
+class DevmodeCache {
+public:
+    std::optional<ZT_DEVMODE> Read(HANDLE hPrinter, const std::wstring& printerName) {
+        if (const auto cached = Find(hPrinter, printerName)) {
+            kLog(L"ConvertOEMDevmode() verwende gespeicherte DevmodeSettings ");
+            return cached;
+        }
+        const auto stored = ReadDevmodeSettings(hPrinter);
+        const std::scoped_lock lock(mutex_);
+        hPrinter_ = hPrinter;
+        printerName_ = printerName;
+        devmode_ = stored;
+        return stored;
+    }
+
+    void Invalidate() {
+        const std::scoped_lock lock(mutex_);
+        devmode_.reset();
+    }
+
+private:
+    // Handle values are reused, so only the name tells that it is still the same printer.
+    std::optional<ZT_DEVMODE> Find(HANDLE hPrinter, const std::wstring& printerName) {
+        const std::scoped_lock lock(mutex_);
+        const bool same = hPrinter == hPrinter_ && !printerName.empty() && printerName == printerName_;
+        return same ? devmode_ : std::nullopt;
+    }
+
+    std::mutex mutex_;
+    HANDLE hPrinter_ = nullptr;
+    std::wstring printerName_;
+    std::optional<ZT_DEVMODE> devmode_;
+};
+
+DevmodeCache gDevmodeCache;
+
+// Either block may be of an older layout, and shorter than ZT_DEVMODE.
+struct PrivateParts {
+    const ZT_DEVMODE* in;
+    ZT_DEVMODE* out;
+
+    explicit PrivateParts(const OEMDMPARAM& param)
+        : in(static_cast<const ZT_DEVMODE*>(param.pOEMDMIn)), out(static_cast<ZT_DEVMODE*>(param.pOEMDMOut)) {}
+    explicit operator bool() const { return in && out; }
+};
+
+// Unless the application manages the size, the printer's stored settings replace the job's.
+void ConvertOEMDevmode(HANDLE hPrinter, const std::wstring& printerName, PrivateParts parts, WORD wPrioritaet) {
+    const OEM_DMEXTRAHEADER in = parts.in->dmOEMExtra;
+    const OEM_DMEXTRAHEADER out = parts.out->dmOEMExtra;
+    if (in.dwSignature != out.dwSignature) {
+        kLog(L"Unknown DEVMODE signature, pOEMDMIn ignored.");
+    } else if (wPrioritaet != kSizeByApplication) {
+        if (const auto stored = gDevmodeCache.Read(hPrinter, printerName)) {
+            std::memcpy(parts.out, &*stored, std::min({in.dwSize, out.dwSize, DWORD{kDevmodeSize}}));
+        }
+    }
+    parts.out->dmOEMExtra = kDevmodeHeader;
+    kLog(L"ConvertOEMDevmode() Ende ");
+}
+
+bool ForbidsCollation(const ZT_DEVMODE& dm) {
+    return dm.dmOEMExtra.dwSize >= offsetof(ZT_DEVMODE, dwFlags) + sizeof dm.dwFlags && (dm.dwFlags & AUTO_COLLATE_OFF);
+}
+
+bool AnswerSize(OEMDMPARAM& param) {
+    param.cbBufSize = kDevmodeSize;
+    kLog(L"hrOEMDevMode(OEMDM_SIZE) pOemDMParam->cbBufSize: %d ", param.cbBufSize);
+    return true;
+}
+
+bool WriteDefaults(OEMDMPARAM& param) {
+    if (!param.pOEMDMOut) {
+        kLog.Error(L"hrOEMDevMode(OEMDM_DEFAULT) pOEMDevOut ERROR.");
+        return false;
+    }
+    SetDevmodeDefaults(*PrivateParts(param).out, GetDocFeaturesIntern(param.hPrinter));
+    param.cbBufSize = kDevmodeSize;
+    return true;
+}
+
+// Older layouts are converted when stored settings are read; here the output keeps the settings it holds.
+bool Convert(OEMDMPARAM& param) {
+    if (const PrivateParts parts{param}) ConvertOEMDevmode(param.hPrinter, {}, parts, kSizeByApplication);
+    return true;
+}
+
+bool Merge(OEMDMPARAM& param) {
+    const PrivateParts parts(param);
+    if (!parts) {
+        kLog.Error(L"hrOEMDevMode(OEMDM_MERGE) ERROR.");
+        return false;
+    }
+    const std::wstring printerName = GetRealPrinterName(param.hPrinter);
+    const DevmodeFtkn stored = ReadDevmodeFtknSettings(param.hPrinter, printerName);
+    kLog(
+        L"hrOEMDevMode(OEMDM_MERGE) wPrioritaet: %d, wDruckmodus: %d, wFarbband: %d, wForceColor: %d, "
+        L"dwDocFeatures: 0x%x, wFormSizeID: %d ",
+        stored.wPrioritaet, stored.wDruckmodus, stored.wFarbband, stored.wForceColor, stored.dwDocFeatures,
+        stored.wFormSizeID);
+    ConvertOEMDevmode(param.hPrinter, printerName, parts, stored.wPrioritaet);
+    if (!param.pPublicDMOut) return true;
+
+    DEVMODEW& out = *param.pPublicDMOut;
+    MergePaper(param.hPrinter, stored, parts.out->ShortDevmode, param.pPublicDMIn, out);
+    if (ForbidsCollation(*parts.out) || ForbidsCollation(*parts.in)) out.dmFields &= ~DM_COLLATE;
+    MergeColour(stored, out);
+    return true;
+}
+
+using Request = bool (*)(OEMDMPARAM&);
+constexpr std::pair<DWORD, Request> kRequests[] = {
+    {OEMDM_SIZE, AnswerSize},
+    {OEMDM_DEFAULT, WriteDefaults},
+    {OEMDM_CONVERT, Convert},
+    {OEMDM_MERGE, Merge},
+};
+
+}  // namespace
+
+HRESULT hrOEMDevMode(DWORD dwMode, OEMDMPARAM* pOemDMParam) {
+    for (const auto& [mode, answer] : kRequests) {
+        if (mode != dwMode || !pOemDMParam) continue;
+        if (!answer(*pOemDMParam)) return E_FAIL;
+        LogAllocations(kLog, L"Ende von hrOEMDevMode()");
+        return S_OK;
+    }
+    kLog.Error(L"hrOEMDevMode() ERROR_INVALID_PARAMETER, dwMode: %u ", dwMode);
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return E_FAIL;
+}
+
+void InvalidateDevmodeCache() {
+    gDevmodeCache.Invalidate();
+}
+
+}  // namespace zt

@@ -1,0 +1,101 @@
+// The saving half of devmode_store.h.
+
+#include "model/devmode_dump.h"
+#include "model/devmode_store.h"
+#include "model/settings_store.h"
+#include "platform/sized_query.h"
+#include "platform/spooler.h"
+#include "support/field.h"
+
+namespace zt {
+namespace {
+
+constexpr Log kLog{L"UI(devmodeUI)"};
+constexpr DWORD kPrinterDefaultLevel = 8;
+constexpr DWORD kUserDefaultLevel = 9;
+
+// Writes printer data, unless that is a server's, and with a name the user's copy. As that copy is the first to be
+// read, it decides the outcome wherever there is one: a user need not be allowed to write printer data.
+bool Store(const wchar_t* caller, const SaveTarget& target, const std::wstring& printerName, const wchar_t* valueName,
+           ByteView value) {
+    bool stored = false;
+    if (!target.bServer) {
+        const DWORD error = WritePrinterData(target.hPrinter, valueName, REG_BINARY, value);
+        if (error) kLog(L"%s() %s  ERROR %d ", caller, valueName, error);
+        stored = !error;
+    }
+    if (printerName.empty()) return stored;
+
+    const DWORD error = WriteUserValue(printerName, valueName, value);
+    if (error) kLog.Error(L"%s() HCU %s ERROR %d ", caller, valueName, error);
+    return !error;
+}
+
+// PRINTER_INFO_8 and PRINTER_INFO_9 are alike. Returns the Windows error.
+DWORD SetDefaultDevmode(HANDLE hPrinter, DWORD level, DEVMODEW& devmode) {
+    PRINTER_INFO_9W info{&devmode};
+    return ErrorOf(SetPrinterW(hPrinter, level, reinterpret_cast<BYTE*>(&info), 0));
+}
+
+}  // namespace
+
+bool SaveDevmodeSettings(const std::wstring& printerName, HANDLE hPrinter, ZT_DEVMODE& dm, UserForm userForm) {
+    PrepareDevmodeForSaving(dm);
+    std::wstring name = printerName;
+    if (name.empty()) {
+        kLog(L"SaveDevmodeSettings() szRegKey fehlt ");
+        kLog(L"SaveDevmodeSettings() pName = NULL ");
+        name = GetHighPrinterHandle(hPrinter).name;
+    }
+    const SaveTarget target = OpenForSaving(name, hPrinter);
+    if (!target.hPrinter) {
+        kLog.Error(L"SaveDevmodeSettings() hPrinter ERROR %d ", ERROR_INVALID_PARAMETER);
+        return false;
+    }
+    const auto store = [&](const wchar_t* valueName, ByteView value) {
+        return Store(L"SaveDevmodeSettings", target, printerName, valueName, value);
+    };
+
+    const DevmodeFtkn ftkn = DevmodeFtknOf(dm);
+    bool saved = store(REG_KEY_DEVMODE_FTKN, BytesOf(ftkn));
+    if (!printerName.empty()) {
+        const DWORD error = StampUserKey(target.hPrinter, printerName, EmptyVersion::Skip);
+        if (error) kLog.Error(L"SaveDevmodeSettings() HCU ERROR %d ", error);
+        saved &= !error;
+    }
+    if (userForm == UserForm::Store && ftkn.EnableUserForm) {
+        saved &= SetBufferToRegistry(name, REG_KEY_ENABLE_USER_FORM, target.hPrinter, BytesOf(ftkn.EnableUserForm));
+    }
+    return store(REG_KEY_PRIVATE_DEVMODE, BytesOf(dm)) && saved;
+}
+
+bool SaveUserDevmodeSettings(HANDLE hPrinter, DEVMODEW& publicDm, const ZT_DEVMODE& dm) {
+    const bool applicationDecides = dm.wPrioritaet == kSizeByApplication || dm.wPrioritaet > kSizeOnlyByApplication;
+    const bool userSize = LOWORD(dm.ShortDevmode.dmPaperSize) == DMPAPER_USER;
+    SetFlag(publicDm.dmFields, DM_ORIENTATION | DM_PAPERSIZE | DM_PAPERLENGTH | DM_PAPERWIDTH,
+            userSize || !applicationDecides);
+
+    if (const DWORD error = SetDefaultDevmode(hPrinter, kPrinterDefaultLevel, publicDm)) {
+        kLog(L"SaveUserDevmodeSettings() SetPrinter 8 (Admin) ERROR: %d ", error);
+    }
+    const DWORD error = SetDefaultDevmode(hPrinter, kUserDefaultLevel, publicDm);
+    if (error) kLog(L"SaveUserDevmodeSettings() SetPrinter 9 (aktueller User) ERROR: %d ", error);
+
+    DebugDevmode(L"SaveUserDevmodeSettings", publicDm);
+    Dump(dm);
+    return !error;
+}
+
+bool SaveBarcodeSettings(const std::wstring& printerName, HANDLE hPrinter, const BarcodeTables& tables) {
+    SaveTarget target = OpenForSaving(printerName, hPrinter);
+    if (!target.hPrinter && !printerName.empty()) target.hPrinter = hPrinter;
+    if (!target.hPrinter) return false;
+
+    const auto store = [&](const wchar_t* valueName, ByteView value) {
+        return Store(L"SaveBarcodeSettings", target, printerName, valueName, value);
+    };
+    const bool saved1D = store(REG_KEY_BARCODES_1D, BytesOf(tables.codes1D));
+    return store(REG_KEY_BARCODES_2D, BytesOf(tables.codes2D)) && saved1D;
+}
+
+}  // namespace zt
