@@ -4,6 +4,7 @@
 #include "core/devmode_handler.h"
 #include "core/driver_event.h"
 #include "core/plugin_info.h"
+#include "core/printer_events.h"
 #include "platform/guard.h"
 #include "platform/owner.h"
 #include "platform/plugin_interface.h"
@@ -80,17 +81,17 @@ public:
         });
     }
 
-    HRESULT UpgradePrinter(DWORD, BYTE*) override {
+    HRESULT UpgradePrinter(DWORD level, BYTE* upgradeInfo) override {
         return GuardedComCall([&] {
             kLog(L"IZTDriverUI::UpgradePrinter entry.");
-            return E_NOTIMPL;
+            return hrOEMUpgradePrinter(level, upgradeInfo);
         });
     }
 
-    HRESULT PrinterEvent(PWSTR, INT event, DWORD flags, LPARAM) override {
+    HRESULT PrinterEvent(PWSTR printerName, INT event, DWORD flags, LPARAM) override {
         return GuardedComCall([&] {
             kLog(L"IZTDriverUI::PrinterEvent entry - iDriverEvent: %d, dwFlags: 0x%x ", event, flags);
-            return E_NOTIMPL;
+            return hrOEMPrinterEvent(printerName, event);
         });
     }
 

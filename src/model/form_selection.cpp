@@ -27,10 +27,12 @@ std::optional<std::wstring> NameOfForm(HANDLE hPrinter, DWORD formId, std::optio
 bool WriteFormSelection(HANDLE hPrinter, const std::wstring& formName, const std::wstring& trayName) {
     const DWORD nameError =
         WritePrinterData(hPrinter, L"PrinterDriverData", REG_KEY_FORM_NAME, REG_SZ, BytesOfTextAndNul(formName));
-    if (nameError == ERROR_ACCESS_DENIED) kLog(L"WriteFormSelection() PrinterDriverData\\Data 'Name' ERROR_ACCESS_DENIED ");
+    if (nameError == ERROR_ACCESS_DENIED)
+        kLog(L"WriteFormSelection() PrinterDriverData\\Data 'Name' ERROR_ACCESS_DENIED ");
 
     const std::wstring table = Cut(trayName, kLongestTrayName) + L'\0' + formName + L'\0' + L"0" + L'\0';
-    const DWORD tableError = WritePrinterData(hPrinter, REG_KEY_TRAY_FORM_TABLE, REG_MULTI_SZ, BytesOfTextAndNul(table));
+    const DWORD tableError =
+        WritePrinterData(hPrinter, REG_KEY_TRAY_FORM_TABLE, REG_MULTI_SZ, BytesOfTextAndNul(table));
     if (tableError) kLog(L"WriteFormSelection() SetPrinterData TrayFormTable ERROR: %d ", tableError);
     return !nameError && !tableError;
 }

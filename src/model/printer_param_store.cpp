@@ -42,9 +42,12 @@ struct ParamRecord {
     const wchar_t* featureInLog;
     const wchar_t* nameInLog;
 };
-constexpr ParamRecord kInterface{FEATURE_INTERFACE, REG_KEY_PRN_INTERFACE, L"FEATURE_INTERFACE", L"REG_KEY_PRN_INTERFACE"};
-constexpr ParamRecord kPhotocell{FEATURE_PHOTOCELL, REG_KEY_PHOTOCELLPARAM, L"FEATURE_PHOTOCELL", L"REG_KEY_PHOTOCELLPARAM"};
-constexpr ParamRecord kShiftOptim{FEATURE_SHIFTOPTIM, REG_KEY_SHIFTOPTIMPARAM, L"FEATURE_SHIFTOPTIM", L"REG_KEY_SHIFTOPTIMPARAM"};
+constexpr ParamRecord kInterface{FEATURE_INTERFACE, REG_KEY_PRN_INTERFACE, L"FEATURE_INTERFACE",
+                                 L"REG_KEY_PRN_INTERFACE"};
+constexpr ParamRecord kPhotocell{FEATURE_PHOTOCELL, REG_KEY_PHOTOCELLPARAM, L"FEATURE_PHOTOCELL",
+                                 L"REG_KEY_PHOTOCELLPARAM"};
+constexpr ParamRecord kShiftOptim{FEATURE_SHIFTOPTIM, REG_KEY_SHIFTOPTIMPARAM, L"FEATURE_SHIFTOPTIM",
+                                  L"REG_KEY_SHIFTOPTIMPARAM"};
 
 PhotocellParam DefaultPhotocell(const XmlFile& xml) {
     return GetPhotocellParamFromXML_new(xml, Selector::Value);
@@ -170,15 +173,17 @@ bool SaveDeviceOptions(DEVICE_OPTIONS options, HANDLE hPrinter, const std::wstri
     record.dwAusstattung = EquipmentOf(options, dwTransmitParameter);
     kToolsLog(L"SaveDeviceOptions() Spender usw. dwAusstattung: 0x%x ", record.dwAusstattung);
 
-    if (!SetBufferToRegistry(printerName, REG_KEY_OPTIONS, target.hPrinter, BytesOf(record), target.bServer)) return false;
+    if (!SetBufferToRegistry(printerName, REG_KEY_OPTIONS, target.hPrinter, BytesOf(record), target.bServer))
+        return false;
     kToolsLog(L"SaveDeviceOptions() %s abgespeichert ", REG_KEY_OPTIONS);
     return true;
 }
 
 DWORD GetWindowsCodepage(WORD wCodepage) {
     constexpr DWORD kUnicodeWgl4 = 9999;
-    // Positions 3 to 8 are national 7-bit character sets.
-    constexpr DWORD kCodepages[] = {1252, 437, 850, 0, 0, 0, 0, 0, 0, 852, 857, 1250, 1251, 1253, 1254, 1257, kUnicodeWgl4};
+    // Windows has no code pages for the positions 3 to 8.
+    constexpr DWORD kCodepages[] = {1252, 437, 850,  0,    0,    0,    0,    0,           0,
+                                    852,  857, 1250, 1251, 1253, 1254, 1257, kUnicodeWgl4};
     return wCodepage < std::size(kCodepages) ? kCodepages[wCodepage] : 0;
 }
 

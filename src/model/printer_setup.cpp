@@ -110,7 +110,8 @@ bool SetupDeviceOptions(HANDLE hPrinter, const XmlFile& xml) {
     return SaveDeviceOptions(options, hPrinter, {}, dwTransmitParameter);
 }
 
-ParamSetup SetupPrinterParam(HANDLE hPrinter, const XmlFile& xml, const std::wstring& printerName, const ZT_DEVMODE* dm) {
+ParamSetup SetupPrinterParam(HANDLE hPrinter, const XmlFile& xml, const std::wstring& printerName,
+                             const ZT_DEVMODE* dm) {
     kLog(L"SetupPrinterParam() Start, %d ", kLoggedParamSize);
     PrinterParam param = GetDefaultPrinterParam(xml);
     if (GetDeviceOptionsFlagsIntern(hPrinter) & DEVICE_OPTION_PROTOCOL_FIXED) {

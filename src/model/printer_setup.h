@@ -27,7 +27,8 @@ struct ParamSetup {
 };
 
 // Writes printer data. Only "EQStudio" also goes to the user's key, and takes its code page from `dm`, if given.
-ParamSetup SetupPrinterParam(HANDLE hPrinter, const XmlFile& xml, const std::wstring& printerName, const ZT_DEVMODE* dm);
+ParamSetup SetupPrinterParam(HANDLE hPrinter, const XmlFile& xml, const std::wstring& printerName,
+                             const ZT_DEVMODE* dm);
 
 // Renews what a stored "EQStudio" says about the model and the plug-in.
 bool SetupEtiquorParam(HANDLE hPrinter, const std::wstring& printerName);

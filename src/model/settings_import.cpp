@@ -42,7 +42,8 @@ ZT_DEVMODE EmptyDevmode(DWORD dwDocFeatures) {
 JobSettings ReadJobSettings(HANDLE hPrinter, const XmlFile& xml) {
     DWORD dwDocFeatures = GetDocFeaturesIntern(hPrinter);
     const DWORD dwDeviceOptionsFlags = GetDeviceOptionsFlagsIntern(hPrinter);
-    kXmlLog(L"ImportPrivateDevmode() dwDocFeatures: 0x%x, dwDeviceOptionsFlags: 0x%x ", dwDocFeatures, dwDeviceOptionsFlags);
+    kXmlLog(L"ImportPrivateDevmode() dwDocFeatures: 0x%x, dwDeviceOptionsFlags: 0x%x ", dwDocFeatures,
+            dwDeviceOptionsFlags);
     JobSettings settings{.dm = EmptyDevmode(dwDocFeatures)};
     auto& [dm, barcodes, materialNames] = settings;
 
@@ -72,7 +73,8 @@ JobSettings ReadJobSettings(HANDLE hPrinter, const XmlFile& xml) {
 
 bool StoreMaterialNames(HANDLE hPrinter, const std::wstring& names) {
     if (names.empty()) return true;
-    const DWORD error = WritePrinterData(hPrinter, REG_KEY_MATERIAL_NAME, REG_MULTI_SZ, BytesOfTextAndNul(names + L'\0'));
+    const DWORD error =
+        WritePrinterData(hPrinter, REG_KEY_MATERIAL_NAME, REG_MULTI_SZ, BytesOfTextAndNul(names + L'\0'));
     if (error) kXmlLog(L"GetMaterialMulticolFromXML() SetPrinterData szMaterialTable ERROR: %d  ", error);
     return !error;
 }
@@ -171,7 +173,8 @@ bool ReplaceAllSettings(HANDLE hPrinter, const std::wstring& printerName, const 
     if (UserHasOwnSettings(printerName)) return false;
 
     // As after an installation, the label-design software finds its record under the user's key too.
-    if (source == SettingsSource::ModelDefaults) ChangeEtiquorParam(target.hPrinter, printerName, [](ETIQUOR_PARAM&) {});
+    if (source == SettingsSource::ModelDefaults)
+        ChangeEtiquorParam(target.hPrinter, printerName, [](ETIQUOR_PARAM&) {});
     Update(working, *dm);
     return true;
 }

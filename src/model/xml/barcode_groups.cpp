@@ -29,10 +29,8 @@ Item CommandFont(ZT_DEVMODE& dm) {
 
 Item Corrections(ZT_DEVMODE& dm) {
     const Elements elements{
-        {L"Format", Bit(dm.dwFlags, BARCODE_AUTOCORR)},
-        {L"Desegment", Bit(dm.dwFlags, BARCODE_DESEGMENT)},
-        {L"EndAttach", Bit(dm.dwFlags, BARCODE_FNC1_ENDE)},
-        {L"EndChar_CRLF", Bit(dm.dwFlags, BARCODE_ENDE_CRLF)},
+        {L"Format", Bit(dm.dwFlags, BARCODE_AUTOCORR)},     {L"Desegment", Bit(dm.dwFlags, BARCODE_DESEGMENT)},
+        {L"EndAttach", Bit(dm.dwFlags, BARCODE_FNC1_ENDE)}, {L"EndChar_CRLF", Bit(dm.dwFlags, BARCODE_ENDE_CRLF)},
         {L"SplitKorr", Bit(dm.dwFlags, BARCODE_SPLITKORR)},
     };
     return {L"BarcodeCorrection", elements, WithoutFirst::Skip};
@@ -43,15 +41,9 @@ constexpr size_t kKeyElements = 4;
 
 Item ItemOf(const wchar_t* name, BARCODE_1D_ENTRY& entry) {
     const Elements elements{
-        {L"AutoModus", entry.bAutoModus},
-        {L"Drehung", entry.wDrehung},
-        {L"Hoehe", entry.wHoehe},
-        {L"V1Dick", entry.wV1Dick},
-        {L"V2Duenn", entry.wV2Duenn},
-        {L"Pruefziffer", entry.wPruefziffer},
-        {L"Klarschrift", entry.wKlarschrift},
-        {L"Fusspunkt", entry.wFusspunkt},
-        {L"Zoom", entry.wZoom},
+        {L"AutoModus", entry.bAutoModus},     {L"Drehung", entry.wDrehung},     {L"Hoehe", entry.wHoehe},
+        {L"V1Dick", entry.wV1Dick},           {L"V2Duenn", entry.wV2Duenn},     {L"Pruefziffer", entry.wPruefziffer},
+        {L"Klarschrift", entry.wKlarschrift}, {L"Fusspunkt", entry.wFusspunkt}, {L"Zoom", entry.wZoom},
     };
     return {name, elements};
 }
@@ -149,11 +141,8 @@ Item Symbol2D(const wchar_t* name, Entry& entry, const Elements& own, WithoutFir
 
 Item ItemOf(const wchar_t* name, BARCODE_CODABLOCK_ENTRY& entry) {
     const Elements own{
-        {L"Hoehe", entry.wHoehe, 50},
-        {L"Mode", entry.wMode},
-        {L"Modulgroesse", entry.wModulgroesse, 3},
-        {L"ZeichenZeile", entry.wZeichenZeile},
-        {L"Zeilen", entry.wZeilen},
+        {L"Hoehe", entry.wHoehe, 50},           {L"Mode", entry.wMode},     {L"Modulgroesse", entry.wModulgroesse, 3},
+        {L"ZeichenZeile", entry.wZeichenZeile}, {L"Zeilen", entry.wZeilen},
     };
     return Symbol2D(name, entry, own, WithoutFirst::TakeDefaults);
 }
@@ -170,11 +159,8 @@ Item ItemOf(const wchar_t* name, BARCODE_DATAMATRIX_ENTRY& entry, const wchar_t*
 
 Item ItemOf(const wchar_t* name, BARCODE_DATABAR_ENTRY& entry) {
     const Elements own{
-        {L"Modulbreite", entry.wModulbreite},
-        {L"SegmenteZeile", entry.wSegmenteZeile},
-        {L"SepHoehe", entry.wSepHoehe},
-        {L"SymbolTyp", entry.wSymbolTyp},
-        {L"Klarschrift", entry.wKlarschrift},
+        {L"Modulbreite", entry.wModulbreite}, {L"SegmenteZeile", entry.wSegmenteZeile}, {L"SepHoehe", entry.wSepHoehe},
+        {L"SymbolTyp", entry.wSymbolTyp},     {L"Klarschrift", entry.wKlarschrift},
     };
     return Symbol2D(name, entry, own);
 }
@@ -203,10 +189,8 @@ Item ItemOf(const wchar_t* name, BARCODE_MAXICODE_ENTRY& entry) {
 
 Item ItemOf(const wchar_t* name, BARCODE_PDF417_ENTRY& entry) {
     const Elements own{
-        {L"ECL", entry.wECL},
-        {L"Groesse", entry.wGroesse},
-        {L"Stil", entry.wStil},
-        {L"VBreiteHoehe", entry.wVBreiteHoehe},
+        {L"ECL", entry.wECL},           {L"Groesse", entry.wGroesse},
+        {L"Stil", entry.wStil},         {L"VBreiteHoehe", entry.wVBreiteHoehe},
         {L"MaxHoehe", entry.wMaxHoehe},
     };
     return Symbol2D(name, entry, own);
@@ -261,7 +245,8 @@ void GetBarcode2D_TTFSettingsFromXML(const XmlFile& xml, BARCODES_2D& table) {
     ReadGroup(xml, Barcode2D(table));
 }
 
-void WriteBarcodeSettings(SettingsWriter& writer, ZT_DEVMODE dm, std::optional<BARCODES_1D> table, DWORD dwDocFeatures) {
+void WriteBarcodeSettings(SettingsWriter& writer, ZT_DEVMODE dm, std::optional<BARCODES_1D> table,
+                          DWORD dwDocFeatures) {
     writer.DialogComment(L"Barcodes");
     writer.OpenGroup(kBarcodeGroup);
     if (!(dwDocFeatures & DOC_FEATURE_NO_ZTPL)) {

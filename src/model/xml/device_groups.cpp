@@ -165,7 +165,8 @@ void WriteDeviceOptions(SettingsWriter& writer, ZT_DEVMODE dm, const DEVICE_OPTI
     }
     PrinterOptions equipment = options.printerOptions;
     if (options.dwOptions & DEVICE_OPTION_SPINDRA) writer.Write(Item{L"Spindra", {{L"Type", equipment.OptionSpindra}}});
-    if (options.dwOptions & DEVICE_OPTION_VARIANT) writer.Value(SettingsWriter::kItem, L"Variant", equipment.OptionVariant);
+    if (options.dwOptions & DEVICE_OPTION_VARIANT)
+        writer.Value(SettingsWriter::kItem, L"Variant", equipment.OptionVariant);
     writer.CloseGroup();
 }
 

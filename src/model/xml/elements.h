@@ -86,7 +86,12 @@ inline constexpr wchar_t kColorPrintGroup[] = L"ColorPrint";
 inline constexpr wchar_t kPrintQualityGroup[] = L"PrintQuality";
 inline constexpr wchar_t kFontsGroup[] = L"Fonts";
 inline constexpr wchar_t kCorvexGroup[] = L"Corvex_Dlg";
-inline constexpr const wchar_t* kAllGroups[] = {kPrinterGroup, kFeaturesGroup, kDeviceOptionsGroup, kMountedOptionsGroup, kDeviceSettingsGroup, kDataTransmissionGroup, kLayoutSizeGroup, kMaterialMulticolGroup, kBarcodeGroup, kBarcode2DGroup, kPrintjobGroup, kPrintParameterGroup, kColorPrintGroup, kPrintQualityGroup, kFontsGroup, kCorvexGroup,};
+inline constexpr const wchar_t* kAllGroups[] = {
+    kPrinterGroup,        kFeaturesGroup,         kDeviceOptionsGroup, kMountedOptionsGroup,
+    kDeviceSettingsGroup, kDataTransmissionGroup, kLayoutSizeGroup,    kMaterialMulticolGroup,
+    kBarcodeGroup,        kBarcode2DGroup,        kPrintjobGroup,      kPrintParameterGroup,
+    kColorPrintGroup,     kPrintQualityGroup,     kFontsGroup,         kCorvexGroup,
+};
 
 // What encloses the groups of a settings file. A model's description needs nothing around them.
 inline constexpr wchar_t kRootElement[] = L"XSDTRVConfig";

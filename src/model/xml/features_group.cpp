@@ -52,12 +52,9 @@ constexpr FeatureBit kDispenserBits[] = {
     {L"No_Level", DISPENSERFLAG_NO_LEVEL},
 };
 constexpr FeatureBit kCutterBits[] = {
-    {L"Mode", CUTTERFLAG_MODE},
-    {L"Double_Cut", CUTTERFLAG_DOUBLE_CUT},
-    {L"Cut_Width", CUTTERFLAG_CUT_WIDTH},
-    {L"Separate_Offset", CUTTERFLAG_SEPARATE_OFFSET},
-    {L"Control", CUTTERFLAG_CONTROL},
-    {L"Guillotine", CUTTERFLAG_GUILLOTINE},
+    {L"Mode", CUTTERFLAG_MODE},           {L"Double_Cut", CUTTERFLAG_DOUBLE_CUT},
+    {L"Cut_Width", CUTTERFLAG_CUT_WIDTH}, {L"Separate_Offset", CUTTERFLAG_SEPARATE_OFFSET},
+    {L"Control", CUTTERFLAG_CONTROL},     {L"Guillotine", CUTTERFLAG_GUILLOTINE},
 };
 constexpr FeatureBit kScannerBits[] = {
     {L"Mode", SCANNERFLAG_MODE},
@@ -74,22 +71,16 @@ constexpr FeatureBit kKRMBits[] = {
     {L"Printposition", KRMFLAG_PRINTPOSITION},
 };
 constexpr FeatureBit kKRMCBits[] = {
-    {L"IO_Static", KRMCFLAG_IO_STATIC},
-    {L"IO_Dynamic", KRMCFLAG_IO_DYNAMIC},
-    {L"Continous", KRMCFLAG_CONTINUOUS},
-    {L"Offset", KRMCFLAG_OFFSET},
-    {L"Cycle", KRMCFLAG_CYCLE},
+    {L"IO_Static", KRMCFLAG_IO_STATIC}, {L"IO_Dynamic", KRMCFLAG_IO_DYNAMIC}, {L"Continous", KRMCFLAG_CONTINUOUS},
+    {L"Offset", KRMCFLAG_OFFSET},       {L"Cycle", KRMCFLAG_CYCLE},
 };
 constexpr FeatureBit kApplicatorBits[] = {
     {L"Mode", APPLICATORFLAG_MODE},
 };
 constexpr FeatureBit kShiftoptimBits[] = {
-    {L"Mode", SHIFTFLAG_MODE},
-    {L"RCorrection", SHIFTFLAG_R_CORRECTION},
-    {L"XShift", SHIFTFLAG_X_SHIFT},
-    {L"YShift", SHIFTFLAG_Y_SHIFT},
-    {L"Lanes", SHIFTFLAG_LANES},
-    {L"RShift", SHIFTFLAG_R_SHIFT},
+    {L"Mode", SHIFTFLAG_MODE},      {L"RCorrection", SHIFTFLAG_R_CORRECTION},
+    {L"XShift", SHIFTFLAG_X_SHIFT}, {L"YShift", SHIFTFLAG_Y_SHIFT},
+    {L"Lanes", SHIFTFLAG_LANES},    {L"RShift", SHIFTFLAG_R_SHIFT},
 };
 
 struct FeatureItem {

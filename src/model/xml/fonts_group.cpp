@@ -18,7 +18,8 @@ Elements Substitution(ZT_DEVMODE& dm, SlotSet set, size_t slot) {
         {L"ZoomX" + suffix, of(dm.sFontZoomX, dm.sFontZoomX_2), 100},
         {L"ZoomY" + suffix, of(dm.sFontZoomY, dm.sFontZoomY_2), 100},
         {L"FontID" + suffix, of(dm.wFontErsatzID, dm.wFontErsatzID_2), 100},
-        {L"Installed_Name" + suffix, of(dm.szInstallierte_Schriftart, dm.szInstallierte_Schriftart_2), kLongestFontName},
+        {L"Installed_Name" + suffix, of(dm.szInstallierte_Schriftart, dm.szInstallierte_Schriftart_2),
+         kLongestFontName},
     };
 }
 

@@ -53,12 +53,9 @@ constexpr wchar_t kMaterialItem[] = L"MatDlg";
 
 Elements Material(ZT_DEVMODE& dm) {
     return {
-        {L"LabelType", dm.dwLabelType},
-        {L"Gap", dm.dwGap},
-        {L"MatSelect", dm.dwMaterial},
-        {L"MaxMaterial", dm.iMaxMaterial, 0},
-        {L"DocumentOffset", dm.wBelegOffset, 5},
-        {L"DocumentFontH1", dm.wBelegFontH1, 10},
+        {L"LabelType", dm.dwLabelType},          {L"Gap", dm.dwGap},
+        {L"MatSelect", dm.dwMaterial},           {L"MaxMaterial", dm.iMaxMaterial, 0},
+        {L"DocumentOffset", dm.wBelegOffset, 5}, {L"DocumentFontH1", dm.wBelegFontH1, 10},
     };
 }
 

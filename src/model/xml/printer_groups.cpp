@@ -55,12 +55,9 @@ Element Path(const wchar_t* name, StoredPath& path) {
 
 Group DataTransmission(PRN_INTERFACE& settings) {
     const Elements backup{
-        {L"EnableBackup", settings.dwEnableBackup},
-        {L"EnableCSV", settings.dwEnableCSV},
-        {L"BackupFormat", settings.dwBackupFormat},
-        {L"BackupPathCombine", settings.dwBackupPathCombine},
-        {L"BackupCSVKopf", settings.dwBackupCSVKopf},
-        Path(L"BackupFilePath", settings.szBackupFilePath),
+        {L"EnableBackup", settings.dwEnableBackup},   {L"EnableCSV", settings.dwEnableCSV},
+        {L"BackupFormat", settings.dwBackupFormat},   {L"BackupPathCombine", settings.dwBackupPathCombine},
+        {L"BackupCSVKopf", settings.dwBackupCSVKopf}, Path(L"BackupFilePath", settings.szBackupFilePath),
     };
     const Elements protocol{
         {L"Compression", settings.dwCompression, 1},
@@ -99,7 +96,10 @@ Group DataTransmission(PRN_INTERFACE& settings) {
         {L"Language", settings.dwSprache, GetLanguage()},
     };
     return {kDataTransmissionGroup,
-            {{L"Backup", backup, WithoutFirst::Skip}, {L"Protocol", protocol}, {L"Files", files}, {L"Parameter", parameter}}};
+            {{L"Backup", backup, WithoutFirst::Skip},
+             {L"Protocol", protocol},
+             {L"Files", files},
+             {L"Parameter", parameter}}};
 }
 
 }  // namespace
