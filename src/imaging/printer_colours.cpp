@@ -1,0 +1,56 @@
+#include "imaging/printer_colours.h"
+
+#include <utility>
+#include <vector>
+
+#include "imaging/bitmap_log.h"
+#include "imaging/palettes.h"
+#include "imaging/separation.h"
+
+namespace zt {
+namespace {
+
+constexpr int kNewBpp = 8;
+
+void Classify(const Bitmap& picture, const Classifier& classifier, Bitmap& indices) {
+    std::vector<RGBQUAD> colours(picture.Width());
+    for (int y = 0; y < picture.Height(); ++y) {
+        picture.ReadRow(y, colours);
+        classifier.ClassifyRow(colours, indices.Row(y));
+    }
+}
+
+void Separate(Bitmap& picture, Channel channel, const ZT_DEVMODE& dm) {
+    const auto counts = channel == Channel::Colour ? SeparateColour(picture, dm) : SeparateBlack(picture, dm);
+    if (counts.dwFarbpixel == 0) {
+        kBitmapLog(L"Bitmap::ConvertToXBit() keine Farbe gefunden");
+    } else {
+        kBitmapLog(L"Bitmap::ConvertToXBit() dwFarbpixel: %d, dwAnzahlKorrekturen(Farbsaum): %d", counts.dwFarbpixel,
+                   counts.dwAnzahlKorrekturen);
+    }
+}
+
+}  // namespace
+
+void ConvertToXBit(Bitmap& picture, Channel channel, const ZT_DEVMODE& dm) {
+    if (picture.Bpp() == kNewBpp) return;
+    const bool colourPrinter = IsColourPrinter(dm);
+    kBitmapLog(
+        L"Bitmap::ConvertToXBit() Start 0x%x NewBpp: %d, Bpp: %d, bFarbdrucker: %d, wFarbband: %d, bFarbkanal: %d, "
+        L"wEmpfindlichkeit: %d, wGrafikFilter: %d",
+        &picture, kNewBpp, picture.Bpp(), colourPrinter, dm.wFarbband, channel == Channel::Colour, dm.wEmpfindlichkeit,
+        dm.wGrafikFilter);
+    if (!colourPrinter) channel = Channel::Black;
+
+    if (Bitmap converted(picture.Width(), picture.Height(), kNewBpp); converted.HasPixels()) {
+        Palette palette = PrinterPalette(dm);
+        if (channel == Channel::Colour) palette[kBlackIndex] = PaletteEntry(kBlackBesideColour);
+        converted.SetPalette(palette);
+        Classify(picture, Classifier(dm, channel), converted);
+        if (colourPrinter) Separate(converted, channel, dm);
+        picture = std::move(converted);
+    }
+    kBitmapLog(L"Bitmap::ConvertToXBit() Ende - NewBpp: %d, Bpp: %d", kNewBpp, picture.Bpp());
+}
+
+}  // namespace zt
