@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "host/spooler_supplement.h"
 #include "platform/registry.h"
 #include "platform/spooler.h"
 #include "support/text.h"
@@ -86,7 +87,7 @@ HRESULT JobDevmode::Merge(JobDevmode input) {
 }
 
 void JobDevmode::MergeUserDefault() {
-    const auto stored = zt::ReadRegistryValue(HKEY_CURRENT_USER, L"Printers\\DevModePerUser", printer_->name());
+    const auto stored = zt::ReadRegistryValue(HKEY_CURRENT_USER, kPerUserDevmodeKeys[0], printer_->name());
     if (!stored || stored->size() != bytes_.size()) return;
     JobDevmode input = *this;
     input.bytes_ = *stored;
