@@ -1,10 +1,12 @@
 #include "core/driver_ui.h"
 
 #include "core/com_object.h"
+#include "core/common_ui.h"
 #include "core/devmode_handler.h"
 #include "core/driver_event.h"
 #include "core/plugin_info.h"
 #include "core/printer_events.h"
+#include "core/property_sheets.h"
 #include "platform/guard.h"
 #include "platform/owner.h"
 #include "platform/plugin_interface.h"
@@ -52,25 +54,25 @@ public:
         });
     }
 
-    HRESULT CommonUIProp(DWORD, OEMCUIPPARAM* param) override {
+    HRESULT CommonUIProp(DWORD mode, OEMCUIPPARAM* param) override {
         return GuardedComCall([&] {
             kLog(L"IZTDriverUI::CommonUIProp entry.");
             pOEMCUIPParam_ = param;
-            return E_NOTIMPL;
+            return param ? hrOEMCommonUIProp(mode, *param, pOEMHelp_.get()) : E_POINTER;
         });
     }
 
-    HRESULT DocumentPropertySheets(PROPSHEETUI_INFO*, LPARAM) override {
+    HRESULT DocumentPropertySheets(PROPSHEETUI_INFO* info, LPARAM lParam) override {
         return GuardedComCall([&] {
             kLog(L"IZTDriverUI::DocumentPropertySheets entry.");
-            return E_NOTIMPL;
+            return info ? OEMDocumentPropertySheets(*info, lParam, pOEMCUIPParam_) : E_POINTER;
         });
     }
 
-    HRESULT DevicePropertySheets(PROPSHEETUI_INFO*, LPARAM) override {
+    HRESULT DevicePropertySheets(PROPSHEETUI_INFO* info, LPARAM lParam) override {
         return GuardedComCall([&] {
             kLog(L"IZTDriverUI::DevicePropertySheets entry.");
-            return E_NOTIMPL;
+            return info ? hrOEMDevicePropertySheets(*info, lParam, pOEMCUIPParam_) : E_POINTER;
         });
     }
 

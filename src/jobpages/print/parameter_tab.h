@@ -1,0 +1,26 @@
+// The print page's first tab: offsets, heat, speed and the other parameters of printing a label.
+#pragma once
+
+#include "pagekit/job_page.h"
+
+namespace zt {
+
+class ParameterTab : public JobTab {
+public:
+    using JobTab::JobTab;
+
+private:
+    void Describe() override;
+    bool Allows(int input) const override;
+    std::optional<int> Picture() const override;
+    void Collect() override;
+    void PrepareStore() override;
+
+    void DescribeOffsets();
+    void DescribeHeatAndSpeed();
+    void DescribeLabelHandling();
+    void DescribePhotocellValue(int place);
+    bool Supports(DWORD printFlag) const { return ui.SuppFeatures[FEATURE_PRINT] & printFlag; }
+};
+
+}  // namespace zt

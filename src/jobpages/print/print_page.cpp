@@ -1,0 +1,63 @@
+#include "jobpages/print/print_page.h"
+
+#include "jobpages/print/parameter_tab.h"
+#include "jobpages/print/print_job_tab.h"
+#include "model/driver_paths.h"
+#include "model/gpd_reader.h"
+#include "pagekit/job_page.h"
+#include "resources/control_ids.h"
+
+namespace zt {
+namespace {
+
+constexpr Log kLog{L"UI(DruckenPage)"};
+
+class PrintPage : public JobPage {
+public:
+    PrintPage(HWND window, DOCUMENT_UI& ui)
+        : JobPage(window, ui,
+                  {.log = kLog,
+                   .right = DOKUMENTE_VERWALTEN,
+                   .correctsFieldWhenLeft = true,
+                   .framesCurrentCaption = !ui.HasFeature(DOC_FEATURE_EQSTUDIO)}) {
+        LogModel();
+
+        // The label software sets everything but the heat itself, so it gets buttons only to reach the colour's heat.
+        const bool reduced = ui.HasFeature(DOC_FEATURE_EQSTUDIO);
+        const TabButton heatButton =
+            reduced && !ui.HasFeature(DOC_FEATURE_COLORPRINT) ? TabButton::Hidden : TabButton::Opens;
+
+        AddTab<ParameterTab>({.number = 1, .caption = Text::TabParameters, .helpContext = 73, .button = heatButton},
+                             *this);
+        if (ui.HasFeature(DOC_FEATURE_PRINTJOB) && !reduced) {
+            AddTab<PrintJobTab>({.number = 4, .caption = Text::TabPrintJob, .helpContext = 74}, *this);
+        }
+    }
+
+private:
+    void LogModel() const {
+        if (!IsDebugFileOpen()) return;
+        kLog(L"DruckenProc(WM_INITDIALOG) dwDocFeatures: 0x%x", ui.dwDocFeatures);
+        if (const auto planes = GetGPDValue(GetDriverPath(ui.Printer(), DriverPath::DataFile), kGpdPlanes)) {
+            kLog(L"DruckenProc() ColorMode vorhanden - DevNumOfPlanes: %s", *planes);
+        }
+        kLog(L"DruckenProc() dwPrintFeature: 0x%x", ui.SuppFeatures[FEATURE_PRINT]);
+    }
+
+    bool Store() override {
+        const bool stored = JobPage::Store();
+        kLog(L"DruckenCheckAndSaveSettings(Ende) dwFlags: 0x%x, dwFlags: 0x%x", dm.dwFlags, ui.pOEMCUIPParam->dwFlags);
+        if (const DEVMODEW* publicDm = ui.pOEMCUIPParam->pPublicDM) {
+            kLog(L"DruckenCheckAndSaveSettings() dmColor: %d", publicDm->dmColor);
+        }
+        return stored;
+    }
+};
+
+}  // namespace
+
+LONG_PTR AddDruckenPage(const PROPSHEETUI_INFO& info, DOCUMENT_UI& ui) {
+    return AddJobPage<PrintPage>(info, ui, {IDD_PRINT, Text::TitlePrint, L"AddDruckenPage"});
+}
+
+}  // namespace zt

@@ -1,0 +1,108 @@
+#include "pagekit/dialog.h"
+
+#include <array>
+
+#include "pagekit/screen.h"
+#include "support/log.h"
+#include "support/number.h"
+
+namespace zt {
+namespace {
+
+constexpr Log kLog{L"LIB(ztdrvlib)"};
+
+}  // namespace
+
+std::vector<int> Dialog::ControlIds() const {
+    std::vector<int> ids;
+    for (HWND control = GetWindow(window_, GW_CHILD); control; control = GetWindow(control, GW_HWNDNEXT)) {
+        ids.push_back(GetDlgCtrlID(control));
+    }
+    return ids;
+}
+
+LRESULT Dialog::Send(int id, UINT message, WPARAM wParam, LPARAM lParam) const {
+    return SendDlgItemMessageW(window_, id, message, wParam, lParam);
+}
+
+std::wstring Dialog::GetText(int id) const {
+    std::wstring text(GetWindowTextLengthW(Control(id)) + 1, L'\0');
+    text.resize(GetDlgItemTextW(window_, id, text.data(), text.size()));
+    return text;
+}
+
+void Dialog::SetText(int id, const std::wstring& text) const {
+    if (GetText(id) != text) SetDlgItemTextW(window_, id, text.c_str());
+}
+
+void Dialog::Show(int id, bool shown) const {
+    ShowWindow(Control(id), shown ? SW_SHOWNA : SW_HIDE);
+}
+
+void Dialog::Enable(int id, bool enabled) const {
+    if (static_cast<bool>(IsWindowEnabled(Control(id))) != enabled) EnableWindow(Control(id), enabled);
+}
+
+void Dialog::FocusAndSelect(int edit) const {
+    SetFocus(Control(edit));
+    Send(edit, EM_SETSEL, 0, -1);
+}
+
+bool Dialog::IsList(int id) const {
+    std::array<wchar_t, 16> className{};
+    GetClassNameW(Control(id), className.data(), className.size());
+    return EqualIgnoringCase(className.data(), WC_COMBOBOXW);
+}
+
+void Dialog::ClearList(int list) const {
+    Send(list, CB_RESETCONTENT);
+}
+
+void Dialog::AddEntry(int list, const std::wstring& text, LONG value) const {
+    const LRESULT index = Send(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    Send(list, CB_SETITEMDATA, index, value);
+}
+
+std::optional<LONG> Dialog::Chosen(int list) const {
+    const LRESULT index = Send(list, CB_GETCURSEL);
+    if (index == CB_ERR) return std::nullopt;
+    return static_cast<LONG>(Send(list, CB_GETITEMDATA, index));
+}
+
+void Dialog::Choose(int list, LONG value) const {
+    const LRESULT count = Send(list, CB_GETCOUNT);
+    LRESULT index = 0;
+    while (index < count && Send(list, CB_GETITEMDATA, index) != value) {
+        ++index;
+    }
+    Send(list, CB_SETCURSEL, index < count ? index : -1);
+}
+
+Box Dialog::BoxOf(int id) const {
+    RECT rect{};
+    GetWindowRect(Control(id), &rect);
+    MapWindowPoints(HWND_DESKTOP, window_, reinterpret_cast<POINT*>(&rect), 2);
+    return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
+}
+
+void Dialog::Move(int id, const Box& devicePixels) const {
+    Box box = devicePixels;
+    if (IsList(id)) {
+        // The height given to a list is that of its dropped state, which is to stay.
+        RECT dropped{};
+        Send(id, CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&dropped));
+        box.height = dropped.bottom - dropped.top;
+    }
+    SetWindowPos(Control(id), nullptr, box.x, box.y, box.width, box.height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Dialog::SetWindowPosEx(int id, const Box& at96Dpi) const {
+    const double factor = static_cast<double>(ScreenDpi()) / kStandardDpi;
+    const auto scaled = [factor](int pixels) { return RoundToWord(pixels * factor); };
+    const Box box{scaled(at96Dpi.x), scaled(at96Dpi.y), scaled(at96Dpi.width), scaled(at96Dpi.height)};
+    if (box != at96Dpi)
+        kLog(L"SetWindowPosEx(%d) x: %d, y: %d, cx: %d, cy: %d ", id, box.x, box.y, box.width, box.height);
+    Move(id, box);
+}
+
+}  // namespace zt

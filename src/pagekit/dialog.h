@@ -1,0 +1,56 @@
+// The controls of a dialog window, addressed by id.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/win32.h"
+
+namespace zt {
+
+// A place on a page, in pixels.
+struct Box {
+    int x;
+    int y;
+    int width;
+    int height;
+
+    RECT Rect() const { return {x, y, x + width, y + height}; }
+    bool operator==(const Box&) const = default;
+};
+
+// The setters do nothing when there is nothing to change, so they can be repeated without flicker.
+class Dialog {
+public:
+    explicit Dialog(HWND window) : window_(window) {}
+
+    HWND Window() const { return window_; }
+    HWND Control(int id) const { return GetDlgItem(window_, id); }
+    std::vector<int> ControlIds() const;
+    LRESULT Send(int id, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
+
+    std::wstring GetText(int id) const;
+    void SetText(int id, const std::wstring& text) const;
+    void Show(int id, bool shown) const;
+    void Enable(int id, bool enabled) const;
+    void FocusAndSelect(int edit) const;
+
+    // Drop-down lists. Each entry carries a value; a sorted list keeps text and value together.
+    bool IsList(int id) const;
+    void ClearList(int list) const;
+    void AddEntry(int list, const std::wstring& text, LONG value) const;
+    std::optional<LONG> Chosen(int list) const;
+    // Leaves the list without a selection when no entry has the value.
+    void Choose(int list, LONG value) const;
+
+    Box BoxOf(int id) const;
+    void Move(int id, const Box& devicePixels) const;
+    // Places a control by its position on a screen of 96 dpi.
+    void SetWindowPosEx(int id, const Box& at96Dpi) const;
+
+private:
+    HWND window_;
+};
+
+}  // namespace zt

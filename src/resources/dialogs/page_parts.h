@@ -1,0 +1,42 @@
+// The parts that the page templates are made of, in dialog units. Rows are counted from 1.
+#pragma once
+
+#include "resources/control_ids.h"
+#include "resources/picture_ids.h"
+#include "resources/prologue.h"
+
+// clang-format off
+#define PAGE_STYLE \
+    STYLE DS_SETFONT | DS_FIXEDSYS | DS_CONTROL | WS_CHILD | WS_DISABLED | WS_CAPTION \
+    FONT 8, "MS Shell Dlg", 400, 0, 1
+
+#define HELP_BUTTON PUSHBUTTON " ", IDC_HELP_BUTTON, 0, 0, 1, 1, NOT WS_VISIBLE | NOT WS_TABSTOP
+
+// The frame's upper edge runs just below the tab buttons.
+#define PAGE_FRAME \
+    HELP_BUTTON \
+    GROUPBOX "", IDC_FRAME, 6, 24, 328, 203
+
+#define TAB_BUTTONS \
+    PUSHBUTTON " ", IDC_TABSCHALTER_1,   6, 14, 70, 14 \
+    PUSHBUTTON " ", IDC_TABSCHALTER_2,  76, 14, 70, 14 \
+    PUSHBUTTON " ", IDC_TABSCHALTER_3, 146, 14, 70, 14 \
+    PUSHBUTTON " ", IDC_TABSCHALTER_4, 216, 14, 70, 14
+
+#define LIMIT_LINE(caption) \
+    GROUPBOX caption, IDC_LIMIT_FRAME, 230, 42, 95, 31 \
+    CTEXT "", IDC_LIMIT_LINE, 232, 56, 91, 10, SS_NOPREFIX
+
+#define NOTE(id) LTEXT "", id, 12, 204, 310, 16, SS_NOPREFIX
+
+// The same places to which Tab::PlaceRow moves a row.
+#define ROW_Y(row) (26 + 18 * (row))
+#define LABEL_AT(id, row, x, width) LTEXT " ", id, x, ROW_Y(row) + 2, width, 10, SS_NOPREFIX
+#define EDIT_AT(id, row, x, width) EDITTEXT id, x, ROW_Y(row), width, 12, ES_AUTOHSCROLL
+#define LIST_AT(id, row, x, width) COMBOBOX id, x, ROW_Y(row), width, 160, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP
+
+#define ROW_LABEL(id, row) LABEL_AT(id, row, 16, 94)
+#define ROW_EDIT(id, row) EDIT_AT(id, row, 112, 92)
+#define ROW_LIST(id, row) LIST_AT(id, row, 112, 105)
+#define ROW_UNIT(id, row) LABEL_AT(id, row, 206, 22)
+// clang-format on
