@@ -1,5 +1,8 @@
 #!/usr/bin/python3
-"""Draws the pages' pictures, their icons and the samples' product pictures anew. Needs python3-pil."""
+"""Draws the pages' pictures and icons, the preview's labels and the samples' product pictures anew.
+
+Needs python3-pil and fonts-dejavu-core.
+"""
 
 import sys
 from pathlib import Path
@@ -12,6 +15,7 @@ from drawing import Pen
 from icons import ICONS
 from illustrations import ILLUSTRATIONS
 from products import PRODUCTS
+from sample_labels import SAMPLE_LABELS, sample_label
 
 ROOT = Path(__file__).resolve().parents[2]
 ICON_SIZES = (48, 32, 24, 20, 16)
@@ -37,6 +41,8 @@ def main():
         save_bitmap(draw(), ROOT / f"src/resources/pictures/{name}.bmp")
     for name, draw in ICONS.items():
         save_icon(draw, ROOT / f"src/resources/pictures/{name}.ico")
+    for name, arguments in SAMPLE_LABELS.items():
+        sample_label(*arguments).save(ROOT / f"src/resources/previews/{name}.bmp")
     for name, draw in PRODUCTS.items():
         save_bitmap(draw(), ROOT / f"samples/pictures/{name}.bmp")
 
