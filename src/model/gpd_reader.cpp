@@ -152,7 +152,7 @@ bool GetFixedPrinterSettingsFromXML(const XmlFile& xml, FIXED_DATA& fixed) {
     const auto headBytes = number(L"<HeadWidthByte>");
     if (headBytes) {
         fixed.dwHeadWidthByte = static_cast<short>(*headBytes);
-        kLog(L"GetFixedPrinterSettingsFromXML() dwHeadWidthByte: %d ", fixed.dwHeadWidthByte);
+        kLog(L"GetFixedPrinterSettingsFromXML() dwHeadWidthByte: %d ", *headBytes);
     }
     fixed.wMasterUnit = number(L"<MasterUnit>").value_or(kDefaultDpi);
     if (const auto width = number(L"<MaxSizeX>")) fixed.lMaxSizeX = LOWORD(*width);

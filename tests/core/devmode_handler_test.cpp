@@ -37,7 +37,7 @@ Paper PaperOf(const DEVMODEW& dm) {
 struct Choices {
     WORD sizeManagement, printMode, ribbon, forceColour;
     DWORD features;
-    DWORD form;
+    DWORD form = 0;
 };
 
 void Store(const host::SamplePrinter& printer, const Choices& choices,

@@ -166,8 +166,8 @@ TEST_F(DevmodeStore, SavingFillsBothPlacesAndStampsTheUsersKey) {
     }
     EXPECT_EQ(WordAt(PrinterData(printer, L"PrivateDevmode"), 104), kUsersSpeed);
     EXPECT_EQ(WordAt(PrinterData(printer, L"PrivateDevmode"), 42), 0);
-    EXPECT_EQ(CharactersFrom(UserValue(printer, L"DriverVersion")), L"2.6.3.1");
-    EXPECT_EQ(CharactersFrom(UserValue(printer, L"DriverDate")), L"15.08.2019");
+    EXPECT_EQ(TextAt(UserValue(printer, L"DriverVersion")), L"2.6.3.1");
+    EXPECT_EQ(TextAt(UserValue(printer, L"DriverDate")), L"15.08.2019");
 }
 
 TEST_F(DevmodeStore, WithoutANameOnlyPrinterDataIsWritten) {
