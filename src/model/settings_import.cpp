@@ -146,6 +146,10 @@ std::optional<ZT_DEVMODE> ImportPrivateDevmode(HANDLE hPrinter, const XmlFile& x
 }
 
 bool IsUsableSettingsFile(const XmlFile& xml) {
+    if (!xml.IsOpen()) {
+        kXmlLog(L"OpenSettingsXML() XML_KEINE_DATEI");
+        return false;
+    }
     bool holdsGroup = false;
     for (const wchar_t* group : kAllGroups) {
         const Presence presence = PresenceOfGroup(xml, group);

@@ -1,0 +1,112 @@
+#include "tests/fixtures/failing_write.h"
+#include "tests/fixtures/settings_file.h"
+#include "tests/fixtures/sheet_fixture.h"
+#include "tests/fixtures/stored_values.h"
+
+namespace zt {
+namespace {
+
+using namespace std::string_literals;
+using testing::IsEmpty;
+
+class SettingsImport : public testing::Test, public SheetFixture {
+protected:
+    SettingsImport() { EXPECT_TRUE(ExportSettings(printer, path)); }
+
+    void GiveUserOwnSettings() const {
+        PutUserValue(printer, L"PrinterInterface", own);
+        PutPerUserDevmode(printer, own);
+    }
+
+    ScratchFolder folder;
+    std::wstring path = folder.PathOf(L"settings.xml");
+    Bytes own{1, 2, 3, 4, 5};
+};
+
+TEST_F(SettingsImport, OnlyAWholeFileWithAKnownGroupIsUsable) {
+    const std::pair<const char*, bool> cases[] = {
+        {"<Fonts>\n</Fonts>", true},
+        {"<Fonts>\n<UserString><Printer></UserString>\n</Fonts>\n<Barcode></Barcode>", true},
+        {"", false},
+        {"<html>\n</html>", false},
+        {"<Fonts><FontDlg></FontDlg></Fonts>", false},
+        {"<Fonts>\n</Fonts>\n<Barcode>\n", false},
+    };
+    for (const auto& [content, usable] : cases) {
+        EXPECT_EQ(IsUsableSettingsFile(XmlFile(content)), usable) << content;
+    }
+    const std::string whole = FileContent(path);
+    for (size_t length = 0; length < whole.rfind('>'); length += 97) {
+        EXPECT_FALSE(IsUsableSettingsFile(XmlFile(whole.substr(0, length)))) << length;
+    }
+
+    GiveUserOwnSettings();
+    const Bytes before = PrinterData(printer, L"PrivateDevmode");
+    EXPECT_FALSE(ImportSettings(printer, folder.PathOf(L"missing.xml")));
+    EXPECT_EQ(PrinterData(printer, L"PrivateDevmode"), before);
+    EXPECT_EQ(PerUserDevmode(printer), own);
+}
+
+TEST_F(SettingsImport, TakesFromTheFileWhatIsNotTheModels) {
+    ReplaceInFile(path, "<PrinterID>T210-300", "<PrinterID>Other");
+    ReplaceInFile(path, "<DisableAll>0", "<DisableAll>1");
+    ReplaceInFile(path, "<TransmitParameter>0", "<TransmitParameter>1");
+    ReplaceInFile(path, "<Extended_Codepage>1", "<Extended_Codepage>0");
+    ReplaceInFile(path, "<Codepage>0", "<Codepage>16");
+    ReplaceInFile(path, "<Ident_Sign>\xA7", "<Ident_Sign>$");
+    ReplaceInFile(path, "<EnableUserForm>1", "<EnableUserForm>0");
+    ReplaceInFile(path, "<PaperLength>600", "<PaperLength>613");
+    GiveUserOwnSettings();
+    DEVMODEW publicDm{.dmFields = 0xF};
+    ZT_DEVMODE privateDm{};
+    ASSERT_TRUE(ImportSettings(printer, path, {&publicDm, &privateDm}));
+
+    EXPECT_EQ(TextAt(PrinterData(printer, L"EQStudio"), 64), L"T210-300");
+    EXPECT_EQ(DwordAt(PrinterData(printer, L"DisableAll"), 0), 0u);
+    EXPECT_EQ(DwordAt(PrinterData(printer, L"PrinterOptions"), 0), 0x11001111u);
+    EXPECT_EQ(DwordAt(PrinterData(printer, L"SuppFeatures"), 0), 0xFFu);
+    EXPECT_EQ(DwordAt(PrinterData(printer, L"EQStudio"), 24), 9999u);
+    EXPECT_EQ(DwordAt(PrinterData(printer, L"EnableUserForm"), 0), 0u);
+    EXPECT_EQ(CharactersFrom(PrinterData(printer, L"TrayFormTable")), L"Label roll\0User defined\0"s + L"0\0\0"s);
+    EXPECT_THAT(PerUserDevmode(printer), IsEmpty());
+    EXPECT_THAT(UserValue(printer, L"PrinterInterface"), IsEmpty());
+    EXPECT_THAT(UserValue(printer, L"EQStudio"), IsEmpty());
+
+    EXPECT_TRUE(std::ranges::equal(PrinterData(printer, L"PrivateDevmode"), BytesOf(privateDm)));
+    EXPECT_EQ(privateDm.szIdentSign.Get(), L"$");
+    EXPECT_EQ(publicDm.dmFields, 0x3u);
+    EXPECT_EQ(publicDm.dmPaperSize, 256);
+    EXPECT_EQ(publicDm.dmPaperLength, 613);
+}
+
+TEST_F(SettingsImport, TheDefaultsRepairAPrinterThatHasLostItsSettings) {
+    const Bytes transmission = PrinterData(printer, L"PrinterInterface");
+    RemovePrinterData(printer, L"PrivateDevmode");
+    RemovePrinterData(printer, L"PrinterInterface");
+    DeleteFileW(printer.gpdPath().c_str());
+    ASSERT_TRUE(ImportSettings(printer, printer.xmlPath()));
+    EXPECT_EQ(PrinterData(printer, L"PrinterInterface"), transmission);
+    EXPECT_EQ(WordAt(PrinterData(printer, L"PrivateDevmode"), 1962), 1084) << "the head width, from the description";
+    EXPECT_EQ(UserValue(printer, L"EQStudio").size(), 96u);
+}
+
+TEST_F(SettingsImport, AFailedWriteIsReportedAndSparesTheUsersSettings) {
+    int reported = 0;
+    for (int number = 1;; ++number) {
+        GiveUserOwnSettings();
+        const FailingWrite failure(number);
+        const bool done = ImportSettings(printer, path);
+        EXPECT_EQ(PerUserDevmode(printer), done ? Bytes() : own) << number;
+        EXPECT_EQ(UserValue(printer, L"PrinterInterface"), done ? Bytes() : own) << number;
+        if (!failure.happened()) break;
+        reported += !done;
+    }
+    EXPECT_EQ(reported, 12) << "every value but EnableUserForm, which is stored already";
+
+    GiveUserOwnSettings();
+    const auto kept = REDIRECT_IMPORT(RegDeleteValueW, [](auto...) -> LSTATUS { return ERROR_ACCESS_DENIED; });
+    EXPECT_FALSE(ImportSettings(printer, path)) << "the user's devmode would still win";
+}
+
+}  // namespace
+}  // namespace zt
