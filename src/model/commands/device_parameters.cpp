@@ -88,9 +88,9 @@ void FillCutterParam(CommandBlock& block, const ZT_DEVMODE& dm, DWORD features, 
 }
 
 void FillScannerParam(CommandBlock& block, const ZT_DEVMODE& dm, bool mounted) {
-    constexpr DWORD kDriverOnlyMode = 4, kItsPrinterMode = 1;
+    constexpr DWORD kCompareAll = 1, kCompareMarked = 4;  // one and the same mode to the printer
     DWORD mode = mounted ? dm.scanner_dwMode : kModeOff;
-    if (mode == kDriverOnlyMode) mode = kItsPrinterMode;
+    if (mode == kCompareMarked) mode = kCompareAll;
     // The printer counts from 0, and has one digit for each count.
     const auto digit = [](DWORD count) { return count > 0 ? count - 1 : 0; };
     block.Add({{kAlways,
