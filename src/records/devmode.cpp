@@ -80,12 +80,11 @@ void ZT_DEVMODE::TerminateTexts() {
     }
 }
 
+// A mark fills its field. Accepting one that starts a character later would let a search find a block two bytes early.
 Validity ValidityOf(const StoredText<6>& szPassword) {
-    const std::wstring_view field(szPassword.characters.data(), szPassword.characters.size());
-    const std::wstring_view text = field.substr(0, field.find(L'\0'));
-    if (text.find(kCurrentValidityMark) != std::wstring_view::npos) return Validity::Current;
-    if (text.find(kEarlierValidityMark) != std::wstring_view::npos) return Validity::Outdated;
-    return Validity::Invalid;
+    const std::wstring text = szPassword.Get();
+    if (text == kCurrentValidityMark) return Validity::Current;
+    return text == kEarlierValidityMark ? Validity::Outdated : Validity::Invalid;
 }
 
 void SetDeviceDefaults(ZT_DEVMODE& dm) {

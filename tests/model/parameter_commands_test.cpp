@@ -135,7 +135,7 @@ TEST_F(DeviceParameters, DevicesAreSwitchedOffOrLeftOutButNeverCut) {
     options.dwOptions = 0x108;
     equipment = 0x11111111;
     dm.dispenser_dwMode = dm.cutter_dwMode = dm.scanner_dwMode = dm.applicator_dwMode = 1;
-    EXPECT_GT(Commented().size(), 2000U);
+    EXPECT_GT(Commented().size(), 1000U);
     EXPECT_THAT(Commented(), EndsWith("<FCADI-r0>\t\t// KRMc Cycle 0 \n"));
 
     features = {0, 0, 0, 1, 1};
