@@ -67,7 +67,7 @@ std::optional<ZT_DEVMODE> ReadBestDevmode(HANDLE hPrinter) {
     const auto stored = ReadPrinterData(hPrinter, REG_KEY_PRIVATE_DEVMODE);
     const size_t storedSize = stored ? stored->size() : 0;
     const auto users = ReadUsersDevmode(hPrinter, storedSize);
-    if (users) return *users;
+    if (users) return users;
 
     LogWhyNotTheUsers(users.error(), storedSize);
     if (!stored) {

@@ -91,7 +91,7 @@ std::optional<Bytes> GetRegistryBuffer_New(const std::wstring& printerName, cons
         return std::nullopt;
     }
     kLog(L"GetRegistryBuffer_New() Buffer geladen ");
-    return std::move(*value);
+    return value;
 }
 
 bool SetBufferToRegistry(const std::wstring& printerName, const wchar_t* valueName, HANDLE hPrinter, ByteView value,
