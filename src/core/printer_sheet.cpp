@@ -5,6 +5,7 @@
 #include "core/sheet_setup.h"
 #include "model/printer_param_store.h"
 #include "model/rights.h"
+#include "printerpages/device_settings_page.h"
 #include "printerpages/info_page.h"
 #include "records/model_flags.h"
 #include "support/allocation.h"
@@ -41,7 +42,7 @@ LONG_PTR AddPages(const PROPSHEETUI_INFO& info, DEVICE_OPTIONS_UI& context) {
     const FeatureWords& features = ui.param.SuppFeatures;
     if ((features[FEATURE_PRINT] & kPrintFeaturesOfDevice) || features[FEATURE_PHOTOCELL] ||
         features[FEATURE_SHIFTOPTIM]) {
-        // PENDING AddDeviceSettingsPage(info, context);
+        AddDeviceSettingsPage(info, context);
     } else {
         kLog(L"hrOEMDevicePropertySheets() hier gibt es nichts anzuzeigen ");
     }
