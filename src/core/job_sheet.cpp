@@ -3,6 +3,7 @@
 
 #include "core/devmode_handler.h"
 #include "core/property_sheets.h"
+#include "jobpages/material/material_page.h"
 #include "jobpages/print/print_page.h"
 #include "model/devmode_dump.h"
 #include "model/devmode_store.h"
@@ -55,7 +56,7 @@ void AddEditingPages(const PROPSHEETUI_INFO& info, DOCUMENT_UI& ui) {
 
     if (ui.dwDeviceOptionsFlags) AddDruckenPage(info, ui);
 
-    if (OffersMaterialPage(ui)) kLog(L"PENDING AddLabelPage(info, ui)");
+    if (OffersMaterialPage(ui)) AddLabelPage(info, ui);
 
     if (fullInterface) kLog(L"PENDING AddBarcodePage(info, ui)");
 
