@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstring>
 #include <new>
+#include <utility>
+#include <vector>
 
 #include "imaging/bitmap_log.h"
 
@@ -24,6 +26,16 @@ bool IsPossible(int width, int height, int bpp) {
     return ScanLineSizeOf(width, bpp) * height <= UINT32_MAX;
 }
 
+bool Allocate(Bytes& data, size_t size) {
+    try {
+        data.assign(size, kWhiteInEveryDepth);
+        return true;
+    } catch (const std::bad_alloc&) {
+        kBitmapLog.Error(L"Bitmap() malloc Buffer ERROR");
+        return false;
+    }
+}
+
 RGBQUAD ColourOf555(unsigned word) {
     const auto component = [word](int shift) { return static_cast<BYTE>((word >> shift & 31) * 8); };
     return {.rgbBlue = component(0), .rgbGreen = component(5), .rgbRed = component(10)};
@@ -37,12 +49,7 @@ Bitmap::Bitmap(int width, int height, int bpp, ByteView source) {
         kBitmapLog.Error(L"Bitmap() Ende - pBildverarbeitung = NULL");
         return;
     }
-    try {
-        data_.assign(ScanLineSizeOf(width, bpp) * height, kWhiteInEveryDepth);
-    } catch (const std::bad_alloc&) {
-        kBitmapLog.Error(L"Bitmap() malloc Buffer ERROR");
-        return;
-    }
+    if (!Allocate(data_, ScanLineSizeOf(width, bpp) * height)) return;
     width_ = width;
     height_ = height;
     bpp_ = bpp;
@@ -84,7 +91,6 @@ COLORREF Bitmap::GetPixel(int x, int y) const {
 
 void Bitmap::ReadRow(int y, std::span<RGBQUAD> colours) const {
     const ByteView row = Data().subspan(RowOffset(y), scanLineSize_);
-    colours = colours.first(width_);
     // The depth of the screen, and so of nearly every picture, needs no unpacking.
     if (bpp_ == 32) {
         std::memcpy(colours.data(), row.data(), colours.size_bytes());
@@ -93,6 +99,32 @@ void Bitmap::ReadRow(int y, std::span<RGBQUAD> colours) const {
     for (size_t x = 0; x < colours.size(); ++x) {
         colours[x] = ColourAt(row, x);
     }
+}
+
+bool Bitmap::ReplaceByIndices(const Palette& palette, const RowConverter& convert) {
+    if (!IsPossible(width_, height_, 8)) return false;
+    const size_t newLineSize = ScanLineSizeOf(width_, 8);
+
+    // Touching fresh memory takes longer than converting, so the new rows overwrite the old ones if they are no longer.
+    const bool grows = newLineSize > scanLineSize_;
+    Bytes grown;
+    if (grows && !Allocate(grown, newLineSize * height_)) return false;
+    std::span<BYTE> rest = grows ? grown : data_;
+
+    std::vector<RGBQUAD> colours(width_);
+    for (int y = height_ - 1; y >= 0; --y) {
+        ReadRow(y, colours);
+        convert(colours, rest.first(width_));
+        std::ranges::fill(rest.first(newLineSize).subspan(width_), kWhiteInEveryDepth);
+        rest = rest.subspan(newLineSize);
+    }
+
+    if (grows) data_ = std::move(grown);
+    data_.resize(newLineSize * height_);
+    bpp_ = 8;
+    scanLineSize_ = newLineSize;
+    palette_ = palette;
+    return true;
 }
 
 }  // namespace zt

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <span>
 
 #include "platform/bytes.h"
@@ -53,8 +54,9 @@ public:
     // CLR_INVALID outside the picture.
     COLORREF GetPixel(int x, int y) const;
 
-    // The colours of a row, into a buffer of Width() entries.
-    void ReadRow(int y, std::span<RGBQUAD> colours) const;
+    // Makes this an 8-bit picture with that palette, row by row. False, with nothing changed, without memory for it.
+    using RowConverter = std::function<void(std::span<const RGBQUAD> colours, std::span<BYTE> indices)>;
+    bool ReplaceByIndices(const Palette& palette, const RowConverter& convert);
 
     // The palette indices in a row of an 8-bit picture, without the padding.
     std::span<BYTE> Row(int y) { return Data().subspan(RowOffset(y), width_); }
@@ -62,6 +64,7 @@ public:
 private:
     size_t RowOffset(int y) const { return (height_ - 1 - y) * scanLineSize_; }
     RGBQUAD ColourAt(ByteView row, size_t x) const;
+    void ReadRow(int y, std::span<RGBQUAD> colours) const;
 
     int width_ = 0;
     int height_ = 0;

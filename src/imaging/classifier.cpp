@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "imaging/filters.h"
 #include "imaging/palettes.h"
@@ -13,6 +14,7 @@ constexpr int kLargestPlainTolerance = 999;
 constexpr int kNarrowestTolerance = 25;
 constexpr int kWidestTolerance = 125;
 constexpr int kBlackWhiteThreshold = 250;
+constexpr int kWhiteSum = 3 * 255;
 
 int Squared(int value) {
     return value * value;
@@ -53,24 +55,37 @@ Classifier::Classifier(const ZT_DEVMODE& dm, Channel channel) : ribbonIndex_(Rib
         toleranceSquared_ =
             Squared(std::clamp(ToleranceAsDistance(dm.dwColorTolerance), kNarrowestTolerance, kWidestTolerance));
     }
-    // These three entries are recognised by the sum of their components, whatever the settings.
-    for (const BYTE index : {kNearWhiteIndex, kBlackIndex, kWhiteIndex}) {
-        indexOfSum_[ComponentSum(palette[index])] = index;
-    }
+    nearWhiteSum_ = ComponentSum(palette[kNearWhiteIndex]);
+    blackSum_ = ComponentSum(palette[kBlackIndex]);
+
     for (int grey = 0; grey <= kLightestGrey; ++grey) {
-        indexOfGrey_[grey] = IndexOfGrey(grey, dm, channel);
+        indexOfKind_[grey] = IndexOfGrey(grey, dm, channel);
     }
+    indexOfKind_[kNearWhite] = kNearWhiteIndex;
+    indexOfKind_[kBlack] = kBlackIndex;
+    indexOfKind_[kWhite] = kWhiteIndex;
 }
 
-BYTE Classifier::ClassifyPixel(RGBQUAD colour) const {
-    if (const auto& index = indexOfSum_[ComponentSum(colour)]) return *index;
-    if (toleranceSquared_ > 0 && DistanceSquared(colour, ribbonColour_) < toleranceSquared_) return ribbonIndex_;
-    return indexOfGrey_[GreyValue(colour)];
+// Three palette entries are recognised by the sum of their components, whatever the settings.
+Classifier::Kind Classifier::ClassifyPixel(RGBQUAD colour) const {
+    const uint16_t sum = ComponentSum(colour);
+    Kind kind = GreyValue(colour);
+    if (sum == kWhiteSum) kind = kWhite;
+    if (sum == blackSum_) kind = kBlack;
+    if (sum == nearWhiteSum_) kind = kNearWhite;
+    return kind;
 }
 
+// The arithmetic has a loop of its own, free of table look-ups, so that the compiler takes several pixels at once.
 void Classifier::ClassifyRow(std::span<const RGBQUAD> colours, std::span<BYTE> indices) const {
-    std::ranges::transform(colours, indices.first(colours.size()).begin(),
-                           [this](RGBQUAD colour) { return ClassifyPixel(colour); });
+    std::vector<Kind> kinds(colours.size());
+    std::ranges::transform(colours, kinds.begin(), [this](RGBQUAD colour) { return ClassifyPixel(colour); });
+    std::ranges::transform(kinds, indices.first(kinds.size()).begin(), [this](Kind kind) { return indexOfKind_[kind]; });
+    if (toleranceSquared_ == 0) return;
+    for (size_t x = 0; x < colours.size(); ++x) {
+        const bool nearRibbon = DistanceSquared(colours[x], ribbonColour_) < toleranceSquared_;
+        if (nearRibbon && kinds[x] <= kLightestGrey) indices[x] = ribbonIndex_;
+    }
 }
 
 }  // namespace zt

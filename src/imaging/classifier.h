@@ -2,7 +2,7 @@
 #pragma once
 
 #include <array>
-#include <optional>
+#include <cstdint>
 #include <span>
 
 #include "imaging/tone.h"
@@ -20,15 +20,21 @@ public:
     // Grey levels are kept only for a black picture that is going to be dithered.
     Classifier(const ZT_DEVMODE& dm, Channel channel);
 
-    // An index into PrinterPalette.
-    BYTE ClassifyPixel(RGBQUAD colour) const;
+    // Finds the index into PrinterPalette for each colour.
     void ClassifyRow(std::span<const RGBQUAD> colours, std::span<BYTE> indices) const;
 
 private:
-    static constexpr int kHighestSum = 3 * 255;
+    // What a colour is taken for: its grey value, or one of the kinds behind those.
+    using Kind = uint16_t;
+    static constexpr Kind kNearWhite = kLightestGrey + 1;
+    static constexpr Kind kBlack = kLightestGrey + 2;
+    static constexpr Kind kWhite = kLightestGrey + 3;
 
-    std::array<std::optional<BYTE>, kHighestSum + 1> indexOfSum_;
-    std::array<BYTE, kLightestGrey + 1> indexOfGrey_;
+    Kind ClassifyPixel(RGBQUAD colour) const;
+
+    std::array<BYTE, kWhite + 1> indexOfKind_;
+    uint16_t nearWhiteSum_;
+    uint16_t blackSum_;
     BYTE ribbonIndex_;
     RGBQUAD ribbonColour_;
     int toleranceSquared_ = 0;  // 0 without a colour ribbon

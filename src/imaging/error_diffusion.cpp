@@ -1,6 +1,7 @@
 // The photo filters: each pixel becomes black or white, and hands shares of the difference to pixels yet to come.
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "imaging/bitmap_log.h"
@@ -77,46 +78,52 @@ constexpr BYTE DotOf(int level) {
     return level < 128 ? kDot : kNoDot;
 }
 
-// A level is cut to its range after every single share, so the order of the shares matters.
-BYTE Plus(BYTE level, Error share) {
-    return std::clamp<Error>(level + share, 0, 255);
+// A level is clipped to its range after every single share, so the order of the shares matters.
+BYTE Clipped(Error level) {
+    return std::clamp<Error>(level, 0, 255);
 }
 
-// error * weight / divisor, truncated toward zero, as a multiplication. The factor is too large by at most 2^-16, which
-// is too little to carry any error past a whole number, and enough to keep a negative product off one.
-class ShareOf {
+// The shares within a pixel's own row. This is the only step in which a pixel has to wait for the one before it, so
+// everything is looked up.
+class RowSpread {
 public:
-    explicit ShareOf(Fraction fraction) : factor_(fraction.weight * 0x10000 / fraction.divisor + 1) {}
-    Error operator()(Error error) const { return (error * factor_ >> 16) + (error < 0); }
+    explicit RowSpread(const Kernel& kernel) : afterNextMargin_(kernel.afterNextMargin) {
+        for (int index = 0; index < std::ssize(outcomes_); ++index) {
+            const BYTE level = Clipped(index - kOvershoot);
+            const auto share = [error = level - DotOf(level)](Fraction fraction) {
+                return static_cast<int8_t>(error * fraction.weight / fraction.divisor);
+            };
+            outcomes_[index] = {level, share(kernel.next), share(kernel.afterNext)};
+        }
+    }
+
+    void Apply(std::span<BYTE> row) const {
+        const ptrdiff_t afterNextEnd = std::ssize(row) - afterNextMargin_;
+        ptrdiff_t fromLast = 0;
+        ptrdiff_t fromLastButOne = 0;
+        ptrdiff_t forNextButOne = 0;
+        for (ptrdiff_t x = 0; x < std::ssize(row); ++x) {
+            const Outcome& outcome = OutcomeOf(OutcomeOf(row[x] + fromLastButOne).level + fromLast);
+            fromLast = outcome.next;
+            fromLastButOne = std::exchange(forNextButOne, x < afterNextEnd ? outcome.afterNext : 0);
+            row[x] = outcome.level;
+        }
+    }
 
 private:
-    int16_t factor_;
+    static constexpr int kOvershoot = 128;  // more than any share
+
+    struct alignas(4) Outcome {
+        BYTE level;
+        int8_t next;
+        int8_t afterNext;
+    };
+
+    const Outcome& OutcomeOf(ptrdiff_t unclipped) const { return outcomes_[unclipped + kOvershoot]; }
+
+    std::array<Outcome, 256 + 2 * kOvershoot> outcomes_;
+    int afterNextMargin_;
 };
-
-// The share that a pixel of each level hands on.
-using ShareTable = std::array<Error, 256>;
-
-ShareTable TableOf(Fraction fraction) {
-    ShareTable table;
-    for (int level = 0; level < std::ssize(table); ++level) {
-        table[level] = (level - DotOf(level)) * fraction.weight / fraction.divisor;
-    }
-    return table;
-}
-
-// The only step in which each pixel has to wait for the one before it.
-void SpreadAlongRow(std::span<BYTE> row, const ShareTable& next, const ShareTable& afterNext, int afterNextMargin) {
-    Error fromLast = 0;
-    Error fromLastButOne = 0;
-    Error waiting = 0;
-    for (int x = 0; x < std::ssize(row); ++x) {
-        const BYTE level = Plus(Plus(row[x], fromLastButOne), fromLast);
-        row[x] = level;
-        fromLast = next[level];
-        fromLastButOne = waiting;
-        waiting = x < std::ssize(row) - afterNextMargin ? afterNext[level] : 0;
-    }
-}
 
 void TakeErrors(std::span<BYTE> row, std::span<Error> errors) {
     for (size_t x = 0; x < row.size(); ++x) {
@@ -126,18 +133,38 @@ void TakeErrors(std::span<BYTE> row, std::span<Error> errors) {
     }
 }
 
-// One pass over the row per weight. A pixel gets the share of its leftmost giver first, hence the falling dx.
-void SpreadToRow(std::span<const Error> errors, const Shares& shares, std::span<BYTE> row) {
-    const int width = static_cast<int>(row.size());
-    for (int dx = kWidestSpread; dx >= -kWidestSpread; --dx) {
-        const int weight = shares.weights[dx + kWidestSpread];
-        if (weight == 0) continue;
-        const ShareOf shareOf({weight, shares.divisor});
-        const int first = std::max(0, -shares.edge.leftFactor * dx);
-        const int end = std::min(width, width - shares.edge.rightMargin - shares.edge.rightFactor * dx);
-        for (int x = first; x < end; ++x) {
-            row[x + dx] = Plus(row[x + dx], shareOf(errors[x]));
+// One share for a later row, which the columns from `first` up to `end` hand on.
+struct Pass {
+    int dx;
+    int dr;
+    int first;
+    int end;
+    int16_t factor;  // weight / divisor in 65536ths, a little too large
+
+    // Truncates toward zero: the factor's excess is too small to carry a product past a whole number, and keeps a
+    // negative one from landing on one.
+    Error ShareOf(Error error) const { return (error * factor >> 16) + (error < 0); }
+};
+
+// A pixel gets the share of its leftmost giver first, hence the falling dx.
+std::vector<Pass> PassesOf(const Kernel& kernel, int width) {
+    std::vector<Pass> passes;
+    for (int dr = 1; dr <= std::ssize(kernel.rows); ++dr) {
+        const auto& [weights, divisor, edge] = kernel.rows[dr - 1];
+        for (int dx = kWidestSpread; dx >= -kWidestSpread; --dx) {
+            const int weight = weights[dx + kWidestSpread];
+            const int first = std::max(0, -edge.leftFactor * dx);
+            const int end = std::min(width, width - edge.rightMargin - edge.rightFactor * dx);
+            const auto factor = static_cast<int16_t>(weight * 0x10000 / divisor + 1);
+            if (weight > 0 && first < end) passes.push_back({dx, dr, first, end, factor});
         }
+    }
+    return passes;
+}
+
+void Spread(std::span<const Error> errors, Pass pass, std::span<BYTE> row) {
+    for (int x = pass.first; x < pass.end; ++x) {
+        row[x + pass.dx] = Clipped(row[x + pass.dx] + pass.ShareOf(errors[x]));
     }
 }
 
@@ -145,15 +172,16 @@ void SpreadToRow(std::span<const Error> errors, const Shares& shares, std::span<
 
 void ProcessFilter(Bitmap& picture, WORD wPhotoFilter) {
     const Kernel& kernel = kKernels[std::min<WORD>(wPhotoFilter, kFilterStucki)];
-    const ShareTable next = TableOf(kernel.next);
-    const ShareTable afterNext = TableOf(kernel.afterNext);
+    const RowSpread rowSpread(kernel);
+    const std::vector<Pass> passes = PassesOf(kernel, picture.Width());
     std::vector<Error> errors(picture.Width());
 
     for (int y = picture.Height() - 1; y >= 0; --y) {
-        if (y > 0 || kernel.spreadsInLastRow) SpreadAlongRow(picture.Row(y), next, afterNext, kernel.afterNextMargin);
+        if (y > 0 || kernel.spreadsInLastRow) rowSpread.Apply(picture.Row(y));
         TakeErrors(picture.Row(y), errors);
-        if (y >= 1) SpreadToRow(errors, kernel.rows[0], picture.Row(y - 1));
-        if (y >= 2) SpreadToRow(errors, kernel.rows[1], picture.Row(y - 2));
+        for (const Pass& pass : passes) {
+            if (y >= pass.dr) Spread(errors, pass, picture.Row(y - pass.dr));
+        }
     }
     kBitmapLog(L"Bitmap::ProcessFilter() Ende");
 }

@@ -1,7 +1,6 @@
 #include "imaging/printer_colours.h"
 
-#include <utility>
-#include <vector>
+#include <functional>
 
 #include "imaging/bitmap_log.h"
 #include "imaging/palettes.h"
@@ -11,14 +10,6 @@ namespace zt {
 namespace {
 
 constexpr int kNewBpp = 8;
-
-void Classify(const Bitmap& picture, const Classifier& classifier, Bitmap& indices) {
-    std::vector<RGBQUAD> colours(picture.Width());
-    for (int y = 0; y < picture.Height(); ++y) {
-        picture.ReadRow(y, colours);
-        classifier.ClassifyRow(colours, indices.Row(y));
-    }
-}
 
 void Separate(Bitmap& picture, Channel channel, const ZT_DEVMODE& dm) {
     const auto counts = channel == Channel::Colour ? SeparateColour(picture, dm) : SeparateBlack(picture, dm);
@@ -42,14 +33,11 @@ void ConvertToXBit(Bitmap& picture, Channel channel, const ZT_DEVMODE& dm) {
         dm.wGrafikFilter);
     if (!colourPrinter) channel = Channel::Black;
 
-    if (Bitmap converted(picture.Width(), picture.Height(), kNewBpp); converted.HasPixels()) {
-        Palette palette = PrinterPalette(dm);
-        if (channel == Channel::Colour) palette[kBlackIndex] = PaletteEntry(kBlackBesideColour);
-        converted.SetPalette(palette);
-        Classify(picture, Classifier(dm, channel), converted);
-        if (colourPrinter) Separate(converted, channel, dm);
-        picture = std::move(converted);
-    }
+    Palette palette = PrinterPalette(dm);
+    if (channel == Channel::Colour) palette[kBlackIndex] = PaletteEntry(kBlackBesideColour);
+    const Classifier classifier(dm, channel);
+    const bool converted = picture.ReplaceByIndices(palette, std::bind_front(&Classifier::ClassifyRow, &classifier));
+    if (converted && colourPrinter) Separate(picture, channel, dm);
     kBitmapLog(L"Bitmap::ConvertToXBit() Ende - NewBpp: %d, Bpp: %d", kNewBpp, picture.Bpp());
 }
 

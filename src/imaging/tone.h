@@ -1,13 +1,16 @@
 // Grey values, and what the brightness settings make of them.
 #pragma once
 
+#include <cstdint>
+
 #include "records/devmode.h"
 
 namespace zt {
 
 // The weights add up to a little more than one, so white lies above 255.
-constexpr unsigned GreyValue(RGBQUAD colour) {
-    return 4 * (3 * (colour.rgbRed + 2U * colour.rgbGreen) + 3U * colour.rgbBlue / 2) / 41;
+constexpr uint16_t GreyValue(RGBQUAD colour) {
+    const uint16_t weighted = 4 * (3 * (colour.rgbRed + 2 * colour.rgbGreen) + 3 * colour.rgbBlue / 2);
+    return weighted / 41;
 }
 
 inline constexpr int kLightestGrey = GreyValue({255, 255, 255, 0});
