@@ -80,7 +80,8 @@ Classifier::Kind Classifier::ClassifyPixel(RGBQUAD colour) const {
 void Classifier::ClassifyRow(std::span<const RGBQUAD> colours, std::span<BYTE> indices) const {
     std::vector<Kind> kinds(colours.size());
     std::ranges::transform(colours, kinds.begin(), [this](RGBQUAD colour) { return ClassifyPixel(colour); });
-    std::ranges::transform(kinds, indices.first(kinds.size()).begin(), [this](Kind kind) { return indexOfKind_[kind]; });
+    std::ranges::transform(kinds, indices.first(kinds.size()).begin(),
+                           [this](Kind kind) { return indexOfKind_[kind]; });
     if (toleranceSquared_ == 0) return;
     for (size_t x = 0; x < colours.size(); ++x) {
         const bool nearRibbon = DistanceSquared(colours[x], ribbonColour_) < toleranceSquared_;
