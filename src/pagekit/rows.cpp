@@ -37,10 +37,15 @@ LONG Tab::ReadField(int edit, NumberFormat format, LONG stored, const Limits& li
 }
 
 void Tab::HandleNumberInput(const NumberRow& row, EditEvent event) {
+    if (!row.heeded) return;
     const bool finished = event == EditEvent::Left && page.options.correctsFieldWhenLeft;
     const Correction correction = finished ? Correction::IntoRange : row.whileTyping;
     const LONG value = ReadField(row.edit, row.format, row.value.Get(), row.limits(), correction);
-    if (row.writing == Writing::AtOnce && (event == EditEvent::Changed || finished)) row.value.Set(value);
+    if (row.writing == Writing::AtOnce && (event == EditEvent::Changed || finished)) {
+        // Also when the field was emptied, which reads as its minimum.
+        if (value != row.value.Get()) page.MarkChanged();
+        row.value.Set(value);
+    }
 
     for (const auto& other : rows_) {
         if (other->correct && other->input != row.edit && other->shown()) other->correct(row.group);

@@ -41,6 +41,7 @@ struct NumberRow {
     Live<bool> shown = true;
     Live<bool> enabled = true;
     Live<bool> collected = true;
+    bool heeded = true;  // else input is neither checked nor a change
     Writing writing = Writing::OnCollect;
     Correction whileTyping = Correction::None;
     int group = 0;  // input in one field corrects the others of its group
