@@ -3,6 +3,7 @@
 
 #include "core/devmode_handler.h"
 #include "core/property_sheets.h"
+#include "fontpages/barcodes/barcode_page.h"
 #include "jobpages/material/material_page.h"
 #include "jobpages/print/print_page.h"
 #include "model/devmode_dump.h"
@@ -58,7 +59,7 @@ void AddEditingPages(const PROPSHEETUI_INFO& info, DOCUMENT_UI& ui) {
 
     if (OffersMaterialPage(ui)) AddLabelPage(info, ui);
 
-    if (fullInterface) kLog(L"PENDING AddBarcodePage(info, ui)");
+    if (fullInterface) AddBarcodePage(info, ui);
 
     if (fullInterface && HasPrinterFonts(ui.Printer())) kLog(L"PENDING AddFontInfoPage(info, ui)");
 

@@ -1,0 +1,54 @@
+// The controls that only the barcode page has.
+#pragma once
+
+#include "resources/control_ids.h"
+
+// A symbology's rows: first those that all have, then its own six, counted from 1. Of these, 1, 4 and 5 have a unit.
+#define IDC_LABEL_BARCODE 6170
+#define IDC_COMBO_BARCODE 6237
+#define IDC_LABEL_BARCODE_MODE 6171
+#define IDC_COMBO_BARCODE_MODE 6238
+#define IDC_LABEL_BARCODE_ROTATION 6172
+#define IDC_COMBO_BARCODE_ROTATION 6239
+#define IDC_LABEL_BARCODE_DATUM 6173
+#define IDC_COMBO_BARCODE_DATUM 6240
+#define IDC_PARAMETER_LABEL(row) (6173 + (row))
+#define IDC_PARAMETER_LIST(row) (6240 + (row))
+#define IDC_PARAMETER_EDIT(row) (6133 + (row))
+#define IDC_PARAMETER_UNIT(row) (6204 + (row))
+#define IDC_PARAMETER_SECOND_EDIT 6141
+#define IDC_BARCODE_NOTE 6412
+
+// The command font's syntax table
+#define IDC_HEADING_NAME 6395
+#define IDC_HEADING_ID 6396
+#define IDC_HEADING_REMARK 6397
+#define IDC_NAME_PDF417 6398
+#define IDC_SYNTAX_PDF417 6399
+#define IDC_NAME_MAXICODE 6400
+#define IDC_SYNTAX_MAXICODE 6401
+#define IDC_NAME_DATAMATRIX 6402
+#define IDC_SYNTAX_DATAMATRIX 6403
+#define IDC_NAME_QR 6408
+#define IDC_SYNTAX_QR 6409
+#define IDC_REMARK_QR 6419
+#define IDC_NAME_GS1 6406
+#define IDC_SYNTAX_GS1 6407
+#define IDC_REMARK_GS1 6417
+#define IDC_NAME_ITF14 6410
+#define IDC_SYNTAX_ITF14 6411
+#define IDC_REMARK_ITF14 6418
+#define IDC_NAME_CODE39 6420
+#define IDC_SYNTAX_CODE39 6421
+#define IDC_REMARK_CODE39 6422
+#define IDC_SYNTAX_LINE 6440
+
+// The command font's settings
+#define IDC_LABEL_BEFEHL_DATUM 6413
+#define IDC_COMBO_BEFEHL_DATUM 6230
+#define IDC_LABEL_BEFEHL_ROTATION 6414
+#define IDC_COMBO_BEFEHL_ROTATION 6231
+#define IDC_LABEL_BEFEHL_END 6415
+#define IDC_COMBO_BEFEHL_END 6232
+#define IDC_LABEL_BEFEHL_DETECTION 6416
+#define IDC_COMBO_BEFEHL_DETECTION 6233
