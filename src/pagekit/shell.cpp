@@ -3,9 +3,11 @@
 #include <cderr.h>
 #include <commdlg.h>
 #include <shellapi.h>
+#include <shobjidl.h>
 
 #include <array>
 
+#include "platform/owner.h"
 #include "support/text.h"
 
 namespace zt {
@@ -54,6 +56,20 @@ std::optional<std::wstring> ChooseFileToOpen(HWND owner, const FileRequest& requ
 
 std::optional<std::wstring> ChooseFileToSave(HWND owner, const FileRequest& request) {
     return ChooseFile(owner, request, [](OPENFILENAMEW* dialog) { return GetSaveFileNameW(dialog); });
+}
+
+std::optional<std::wstring> ChooseFolder(HWND owner) {
+    const ComApartment com;
+    ComPtr<IFileOpenDialog> picker;
+    ComPtr<IShellItem> folder;
+    TaskBlock<wchar_t> path;
+    if (FAILED(CoCreateInstance(CLSID_FileOpenDialog, nullptr, CLSCTX_ALL, IID_IFileOpenDialog,
+                                reinterpret_cast<void**>(picker.put()))) ||
+        FAILED(picker->SetOptions(FOS_PICKFOLDERS)) || FAILED(picker->Show(owner)) ||
+        FAILED(picker->GetResult(folder.put())) || FAILED(folder->GetDisplayName(SIGDN_FILESYSPATH, path.put()))) {
+        return std::nullopt;
+    }
+    return path.get();
 }
 
 }  // namespace zt

@@ -1,4 +1,4 @@
-// The shell's services that pages use: choosing a file, and opening a file or a link.
+// The shell's services that pages use: choosing a file or a folder, and opening a file or a link.
 #pragma once
 
 #include <optional>
@@ -37,5 +37,6 @@ struct FileRequest {
 // Nothing when the user cancels.
 std::optional<std::wstring> ChooseFileToOpen(HWND owner, const FileRequest& request);
 std::optional<std::wstring> ChooseFileToSave(HWND owner, const FileRequest& request);
+std::optional<std::wstring> ChooseFolder(HWND owner);
 
 }  // namespace zt
