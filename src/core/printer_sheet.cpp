@@ -7,6 +7,7 @@
 #include "model/rights.h"
 #include "printerpages/device_settings_page.h"
 #include "printerpages/info_page.h"
+#include "printerpages/transmission/transmission_page.h"
 #include "records/model_flags.h"
 #include "support/allocation.h"
 
@@ -46,7 +47,7 @@ LONG_PTR AddPages(const PROPSHEETUI_INFO& info, DEVICE_OPTIONS_UI& context) {
     } else {
         kLog(L"hrOEMDevicePropertySheets() hier gibt es nichts anzuzeigen ");
     }
-    // PENDING AddTransmissionPage(info, context);
+    AddTransmissionPage(info, context);
     if ((context.deviceOptions.dwOptions & kExitDevices) && !ui.pOEMCUIPParam->pPublicDM) {
         kLog(L"hrOEMDevicePropertySheets() pPublicDM nicht verfügbar ");
     }
