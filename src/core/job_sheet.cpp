@@ -4,7 +4,9 @@
 #include "core/devmode_handler.h"
 #include "core/property_sheets.h"
 #include "fontpages/barcodes/barcode_page.h"
+#include "jobpages/devices/device_options_page.h"
 #include "jobpages/material/material_page.h"
+#include "jobpages/module/print_module_page.h"
 #include "jobpages/print/print_page.h"
 #include "model/devmode_dump.h"
 #include "model/devmode_store.h"
@@ -63,9 +65,8 @@ void AddEditingPages(const PROPSHEETUI_INFO& info, DOCUMENT_UI& ui) {
 
     if (fullInterface && HasPrinterFonts(ui.Printer())) kLog(L"PENDING AddFontInfoPage(info, ui)");
 
-    if (devicePages && HasMountedDevice(ui)) kLog(L"PENDING AddDeviceOptionenPage(info, ui)");
-    if (devicePages && ui.HasOption(kPrintModules | DEVICE_OPTION_CORVEX))
-        kLog(L"PENDING AddKRMOptionenPage(info, ui)");
+    if (devicePages && HasMountedDevice(ui)) AddDeviceOptionenPage(info, ui);
+    if (devicePages && ui.HasOption(kPrintModules | DEVICE_OPTION_CORVEX)) AddKRMOptionenPage(info, ui);
 }
 
 void LoadStoredDevmode(const OEMUIPSPARAM& pages) {

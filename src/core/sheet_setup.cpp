@@ -48,6 +48,7 @@ void ReadDeviceLimits(DOCUMENT_UI& ui, const XmlFile& description) {
     if (devices & kApplicatorBits.mounted) ui.applicatorLimits = ReadLimits(description, GetQMXParamFromXML);
     if (modules & kKrmITypeBits.mounted) ui.krmiLimits = ReadLimits(description, GetKRMiParamFromXML_new);
     if (modules & kKrmCTypeBits.mounted) ui.krmcLimits = ReadLimits(description, GetKRMcParamFromXML);
+    if (ui.HasOption(DEVICE_OPTION_CORVEX)) ui.corvexDefaults = GetCorvexParamFromXML(description);
 }
 
 }  // namespace

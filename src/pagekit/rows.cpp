@@ -67,6 +67,7 @@ void Tab::Add(NumberRow description) {
             .unit = row->unit,
             .shown = row->shown,
             .enabled = row->enabled,
+            .inputEnabled = row->editEnabled,
             .fill = [this, row] { dialog.SetText(row->edit, FormatNumber(row->value.Get(), row->format)); },
             .notify =
                 [this, row](WORD code) {

@@ -40,6 +40,7 @@ struct NumberRow {
     Live<Wording> limitUnit;            // for the limit line, where it differs from the unit's text
     Live<bool> shown = true;
     Live<bool> enabled = true;
+    Live<bool> editEnabled = true;  // greys the edit alone, whose label may serve a second one
     Live<bool> collected = true;
     bool heeded = true;  // else input is neither checked nor a change
     Writing writing = Writing::OnCollect;
@@ -143,6 +144,7 @@ struct Row {
     std::vector<Caption> captions;
     Live<bool> shown = true;
     Live<bool> enabled = true;
+    Live<bool> inputEnabled = true;
     std::function<void()> fill;              // from the record into the input
     std::function<void(WORD code)> notify;   // a WM_COMMAND of the input
     std::function<void(int group)> correct;  // a number of that group is being worked on elsewhere

@@ -55,6 +55,7 @@ struct DOCUMENT_UI : SheetRecord {
     LimitRecords<ApplicatorParam> applicatorLimits;
     LimitRecords<KRMiParam> krmiLimits;
     LimitRecords<KRMcParam> krmcLimits;
+    CorvexParam corvexDefaults;
 
     ZT_DEVMODE& Devmode() const { return *static_cast<ZT_DEVMODE*>(pOEMCUIPParam->pOEMDM); }
     bool HasFeature(DWORD anyOf) const { return dwDocFeatures & anyOf; }

@@ -55,7 +55,7 @@ std::map<int, Tab::ControlState> Tab::WantedControls() const {
     for (const auto& row : rows_) {
         if (!row->shown()) continue;
         const bool enabled = row->enabled() && (!row->input || (page.MayChange() && Allows(row->input)));
-        if (row->input) wanted[row->input] = {enabled, std::nullopt};
+        if (row->input) wanted[row->input] = {enabled && row->inputEnabled(), std::nullopt};
 
         const auto want = [&](const Caption& caption) {
             if (caption.id) wanted[caption.id] = {enabled, caption.text()};
@@ -95,9 +95,9 @@ bool Tab::HandleCommand(int control, WORD code) {
         rows_, [&](const auto& row) { return row->input == control && row->notify && row->shown(); });
     if (found == rows_.end()) return false;
 
-    const std::shared_ptr<ShownRow> row = *found;
     const Page::Busy busy(page);
-    row->notify(code);
+    // Through a reference of our own: the handler may build the tab anew.
+    std::shared_ptr(*found)->notify(code);
     Refresh();
     return true;
 }

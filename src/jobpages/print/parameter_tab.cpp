@@ -1,7 +1,8 @@
 #include "jobpages/print/parameter_tab.h"
 
-#include "model/settings_store.h"
+#include "model/etiquor_param.h"
 #include "platform/spooler.h"
+#include "records/value_names.h"
 #include "resources/dialogs/print_page.h"
 #include "resources/picture_ids.h"
 
@@ -140,9 +141,7 @@ void ParameterTab::Collect() {
 
 // Writing the label software's record back unchanged gives this user a copy of it.
 void ParameterTab::PrepareStore() {
-    if (const auto record = ReadStoredRecord<ETIQUOR_PARAM>(ui.PrinterName(), REG_KEY_EQSTUDIO, ui.Printer())) {
-        SetBufferToRegistry(ui.PrinterName(), REG_KEY_EQSTUDIO, ui.Printer(), BytesOf(*record));
-    }
+    ChangeEtiquorParam(ui.Printer(), ui.PrinterName(), [](ETIQUOR_PARAM&) {});
 }
 
 }  // namespace zt

@@ -39,4 +39,10 @@
 #define ROW_EDIT(id, row) EDIT_AT(id, row, 112, 92)
 #define ROW_LIST(id, row) LIST_AT(id, row, 112, 105)
 #define ROW_UNIT(id, row) LABEL_AT(id, row, 206, 22)
+#define VALUE_ROW(label, edit, unit, row) ROW_LABEL(label, row)  ROW_EDIT(edit, row)  ROW_UNIT(unit, row)
+
+// The first two rows of the device pages. The modes have long names, so their list starts further left.
+#define MODE_ROWS \
+    LABEL_AT(IDC_LABEL_BETRIEBSART, 1, 16, 64)  LIST_AT(IDC_COMBO_BETRIEBSART, 1, 82, 135) \
+    ROW_LABEL(IDC_LABEL_ANSTEUERUNG, 2)  ROW_LIST(IDC_COMBO_ANSTEUERUNG, 2)
 // clang-format on

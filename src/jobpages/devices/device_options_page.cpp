@@ -1,0 +1,56 @@
+#include "jobpages/devices/device_options_page.h"
+
+#include "jobpages/devices/device_tabs.h"
+#include "jobpages/devices/first_view.h"
+#include "model/etiquor_param.h"
+#include "resources/control_ids.h"
+
+namespace zt {
+namespace {
+
+constexpr Log kLog{L"UI(DeviceOptionensPage.cpp)"};
+
+class DeviceOptionsPage : public JobPage {
+public:
+    DeviceOptionsPage(HWND window, DOCUMENT_UI& ui)
+        : JobPage(window, ui, {.log = kLog, .right = DRUCKER_VERWALTEN, .storing = Storing::OnEveryApply}) {
+        // A cutter in place of the dispenser leaves the applicator without labels to take.
+        const TabButton applicatorButton =
+            IsMounted(kCutterBits) && !IsMounted(kDispenserBits) ? TabButton::Hidden : TabButton::Opens;
+
+        if (IsMounted(kDispenserBits)) AddTab<DispenserTab>({kDispenserView, Text::TabDispenser, 31}, *this);
+        if (IsMounted(kCutterBits)) AddTab<CutterTab>({kCutterView, Text::TabCutter, 32}, *this);
+        if (IsMounted(kScannerBits)) AddTab<ScannerTab>({kScannerView, Text::TabScanner, 33}, *this);
+        if (IsMounted(kApplicatorBits)) {
+            AddTab<ApplicatorTab>({kApplicatorView, Text::TabApplicator, 34, applicatorButton}, *this);
+        }
+
+        const DeviceView first = FirstDeviceView(ui.equipment.dwAusstattung, dm);
+        if (first == kNoDeviceView) kLog.Error(L"DOEnableSchalter() ERROR keine Optionen verfügbar  ");
+        OpenOn(first);
+    }
+
+private:
+    bool IsMounted(EquipmentBits device) const { return ui.equipment.dwAusstattung & device.mounted; }
+
+    bool Store() override {
+        const bool stored = JobPage::Store();
+        return MirrorScannerMode() && stored;
+    }
+
+    bool MirrorScannerMode() const {
+        const bool adjustable = ui.equipment.dwAusstattung & kScannerBits.adjustable;
+        if (!IsMounted(kScannerBits) || !adjustable || dm.scanner_dwMode >= kScannerModeNotSet) return true;
+        return ChangeEtiquorParam(ui.Printer(), ui.PrinterName(),
+                                  [this](ETIQUOR_PARAM& record) { record.dwScannerMode = dm.scanner_dwMode; });
+    }
+};
+
+}  // namespace
+
+LONG_PTR AddDeviceOptionenPage(const PROPSHEETUI_INFO& info, DOCUMENT_UI& ui) {
+    return AddJobPage<DeviceOptionsPage>(info, ui,
+                                         {IDD_DEVICE_OPTIONS, Text::TitleDeviceOptions, L"AddDeviceOptionenPage"});
+}
+
+}  // namespace zt

@@ -1,0 +1,31 @@
+#include "jobpages/devices/device_tabs.h"
+
+#include <algorithm>
+
+#include "resources/control_ids.h"
+
+namespace zt {
+
+void DeviceTab::Describe() {
+    DescribeValues();
+    // Added last, so that a view that closes up its rows leaves this one in its place.
+    Add(ChoiceRow{.label = {IDC_LABEL_BETRIEBSART, Text::Mode},
+                  .list = IDC_COMBO_BETRIEBSART,
+                  .value = device_.mode,
+                  .choices = Modes()});
+    AddLimitLine();
+}
+
+bool DeviceTab::ModeIsAmong(std::initializer_list<LONG> modes) const {
+    return std::ranges::count(modes, Chosen(IDC_COMBO_BETRIEBSART).value_or(device_.mode.Get())) > 0;
+}
+
+bool DeviceTab::Allows(int input) const {
+    return input == IDC_COMBO_BETRIEBSART || !ModeIsAmong({kOff, device_.modeNotSet});
+}
+
+void DeviceTab::Collect() {
+    if (IsAdjustable()) JobTab::Collect();
+}
+
+}  // namespace zt

@@ -1,0 +1,77 @@
+// The views of the device options page.
+#pragma once
+
+#include "pagekit/job_page.h"
+
+namespace zt {
+
+// What the views share: a mode list on top, and values that can be set only while the device is on.
+class DeviceTab : public JobTab {
+protected:
+    static constexpr LONG kOff = 0;
+
+    struct Device {
+        EquipmentBits bits;
+        FeatureWord features;
+        Field mode;
+        LONG modeNotSet;
+    };
+
+    DeviceTab(JobPage& page, Device device) : JobTab(page), device_(std::move(device)) {}
+
+    virtual void DescribeValues() = 0;
+    virtual Choices Modes() const = 0;
+
+    bool IsAdjustable() const { return ui.equipment.dwAusstattung & device_.bits.adjustable; }
+    DWORD Features() const { return IsAdjustable() ? ui.SuppFeatures[device_.features] : 0; }
+    bool ModeIsAmong(std::initializer_list<LONG> modes) const;
+
+private:
+    void Describe() final;
+    bool Allows(int input) const final;
+    void Collect() final;
+
+    Device device_;
+};
+
+class DispenserTab : public DeviceTab {
+public:
+    explicit DispenserTab(JobPage& page);
+
+private:
+    void DescribeValues() override;
+    Choices Modes() const override;
+};
+
+class CutterTab : public DeviceTab {
+public:
+    explicit CutterTab(JobPage& page);
+
+private:
+    void DescribeValues() override;
+    Choices Modes() const override;
+    void DescribeOffset();
+};
+
+class ScannerTab : public DeviceTab {
+public:
+    explicit ScannerTab(JobPage& page);
+
+private:
+    void DescribeValues() override;
+    Choices Modes() const override;
+};
+
+class ApplicatorTab : public DeviceTab {
+public:
+    explicit ApplicatorTab(JobPage& page);
+
+private:
+    void DescribeValues() override;
+    Choices Modes() const override;
+    void DescribeTimes();
+    void AddTime(Caption label, int edit, int unit, DWORD& value, DWORD ApplicatorParam::* limits,
+                 Live<bool> applies = true);
+};
+
+}  // namespace zt
