@@ -5,6 +5,7 @@
 #include "core/property_sheets.h"
 #include "fontpages/barcodes/barcode_page.h"
 #include "jobpages/devices/device_options_page.h"
+#include "jobpages/layout/layout_page.h"
 #include "jobpages/material/material_page.h"
 #include "jobpages/module/print_module_page.h"
 #include "jobpages/print/print_page.h"
@@ -55,7 +56,7 @@ void AddEditingPages(const PROPSHEETUI_INFO& info, DOCUMENT_UI& ui) {
     const bool fullInterface = !ui.HasFeature(DOC_FEATURE_EQSTUDIO);
     const bool devicePages = SendsDeviceParameters(ui);
 
-    // PENDING AddLayoutPage(info, ui);
+    AddLayoutPage(info, ui);
 
     if (ui.dwDeviceOptionsFlags) AddDruckenPage(info, ui);
 
