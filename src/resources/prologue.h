@@ -1,7 +1,6 @@
 // What every resource script starts with.
 #include <winresrc.h>
 
-// clang-format off
 #pragma code_page(65001)
 LANGUAGE LANG_NEUTRAL, SUBLANG_NEUTRAL
     // clang-format on
