@@ -8,10 +8,12 @@ namespace zt {
 Result<Bytes> ReadRegistryValue(HKEY root, const std::wstring& key, const std::wstring& name) {
     KeyHandle opened;
     if (const DWORD error = RegOpenKeyExW(root, key.c_str(), 0, KEY_QUERY_VALUE, opened.put())) return Failure{error};
-    return QuerySized([&](BYTE* buffer, DWORD size, DWORD* needed) {
-        *needed = size;
-        return RegQueryValueExW(opened.get(), name.c_str(), nullptr, nullptr, buffer, needed);
-    });
+    return QuerySized(
+        [&](BYTE* buffer, DWORD size, DWORD* needed) {
+            *needed = size;
+            return RegQueryValueExW(opened.get(), name.c_str(), nullptr, nullptr, buffer, needed);
+        },
+        kUsualValueSize);
 }
 
 Result<std::wstring> ReadRegistryText(HKEY root, const std::wstring& key, const std::wstring& name) {

@@ -12,14 +12,17 @@ inline DWORD ErrorOf(BOOL succeeded) {
     return error == ERROR_SUCCESS ? ERROR_GEN_FAILURE : error;
 }
 
+// Room for most stored values, which then take a single call.
+inline constexpr size_t kUsualValueSize = 4096;
+
 // Calls `query(buffer, size, &needed)`, which returns a Windows error, until the buffer is large enough.
+// The first call gets no buffer unless `firstGuess` says so: Wine's spooler writes past one that holds only a part of
+// its records.
 template <class Query>
-Result<Bytes> QuerySized(Query&& query) {
+Result<Bytes> QuerySized(Query&& query, size_t firstGuess = 0) {
     // More than two rounds are needed only when the value grows between two calls.
     constexpr int kRounds = 4;
-    // Room for any one record: Wine's GetPrinterDriver clears a whole record, however small the buffer is said to be.
-    constexpr size_t kFirstSize = 256;
-    Bytes buffer(kFirstSize);
+    Bytes buffer(firstGuess);
     for (int round = 0; round < kRounds; ++round) {
         DWORD needed = 0;
         const DWORD error = query(buffer.data(), static_cast<DWORD>(buffer.size()), &needed);

@@ -84,10 +84,12 @@ SpoolerResult<PORT_INFO_2W> ListPorts(const std::wstring& server) {
 }
 
 Result<Bytes> ReadPrinterData(HANDLE printer, const std::wstring& name) {
-    return QuerySized([&](BYTE* data, DWORD size, DWORD* needed) {
-        DWORD type = 0;
-        return GetPrinterDataW(printer, Unconst(name), &type, data, size, needed);
-    });
+    return QuerySized(
+        [&](BYTE* data, DWORD size, DWORD* needed) {
+            DWORD type = 0;
+            return GetPrinterDataW(printer, Unconst(name), &type, data, size, needed);
+        },
+        kUsualValueSize);
 }
 
 Result<std::wstring> ReadPrinterText(HANDLE printer, const std::wstring& name) {
@@ -101,10 +103,12 @@ DWORD WritePrinterData(HANDLE printer, const std::wstring& name, DWORD type, Byt
 }
 
 Result<Bytes> ReadPrinterData(HANDLE printer, const std::wstring& key, const std::wstring& name) {
-    return QuerySized([&](BYTE* data, DWORD size, DWORD* needed) {
-        DWORD type = 0;
-        return GetPrinterDataExW(printer, key.c_str(), name.c_str(), &type, data, size, needed);
-    });
+    return QuerySized(
+        [&](BYTE* data, DWORD size, DWORD* needed) {
+            DWORD type = 0;
+            return GetPrinterDataExW(printer, key.c_str(), name.c_str(), &type, data, size, needed);
+        },
+        kUsualValueSize);
 }
 
 DWORD WritePrinterData(HANDLE printer, const std::wstring& key, const std::wstring& name, DWORD type, ByteView value) {
