@@ -19,6 +19,7 @@ inline constexpr wchar_t REG_KEY_SHIFTOPTIMPARAM[] = L"ShiftOptimParam";
 inline constexpr wchar_t REG_KEY_OPTIONS[] = L"PrinterOptions";
 inline constexpr wchar_t REG_KEY_EQSTUDIO[] = L"EQStudio";
 inline constexpr wchar_t REG_KEY_EQSTUDIO_FLAG[] = L"EQStudioFlag";
+inline constexpr wchar_t REG_KEY_PRNFILE_DIRECTORY[] = L"PrintfileDirectory";
 
 inline constexpr wchar_t REG_KEY_MODEL[] = L"Model";
 inline constexpr wchar_t REG_KEY_DRIVER_NAME[] = L"DriverName";
