@@ -7,6 +7,7 @@
 #include "model/rights.h"
 #include "printerpages/device_settings_page.h"
 #include "printerpages/info_page.h"
+#include "printerpages/service/service_page.h"
 #include "printerpages/transmission/transmission_page.h"
 #include "records/model_flags.h"
 #include "support/allocation.h"
@@ -51,7 +52,7 @@ LONG_PTR AddPages(const PROPSHEETUI_INFO& info, DEVICE_OPTIONS_UI& context) {
     if ((context.deviceOptions.dwOptions & kExitDevices) && !ui.pOEMCUIPParam->pPublicDM) {
         kLog(L"hrOEMDevicePropertySheets() pPublicDM nicht verfügbar ");
     }
-    // PENDING AddServicePage(info, context);
+    AddServicePage(info, context);
     return AddInfoAboutPage(info, ui, SheetKind::Printer);
 }
 

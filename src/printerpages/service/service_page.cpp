@@ -1,0 +1,72 @@
+#include "printerpages/service/service_page.h"
+
+#include "model/installed_fonts.h"
+#include "printerpages/service/commands_tab.h"
+#include "printerpages/service/service_log.h"
+#include "printerpages/service/settings_tab.h"
+#include "resources/control_ids.h"
+
+namespace zt {
+namespace {
+
+class LanguageTab : public PrinterTab {
+public:
+    using PrinterTab::PrinterTab;
+
+private:
+    static constexpr int kModeList = IDC_COMBO_DATEN_1;
+    static constexpr LONG kAutomatic = 0;
+
+    void Describe() override {
+        languageChosen_ = false;
+        Add(ChoiceRow{.label = {IDC_LABEL_1, Text::LanguageSelection},
+                      .list = kModeList,
+                      .value = param.prnInterface.dwSprachModus,
+                      .choices = {Text::Automatic, Text::Manual}});
+        Add(ChoiceRow{
+            .label = {IDC_LABEL_2, [this] { return languageChosen_ ? Text::LanguageSelection : Text::Language; }},
+            .list = IDC_COMBO_DATEN_2,
+            .value = param.prnInterface.dwSprache,
+            .choices = {Text::LanguageGerman, Text::LanguageEnglish},
+            .enabled = [this] { return Chosen(kModeList) != kAutomatic; },
+            .onChoice =
+                [this](LONG dwSprache) {
+                    ui.dwSprachOffset = OffsetOfLanguage(dwSprache);
+                    languageChosen_ = true;
+                }});
+    }
+
+    void Collect() override {
+        PrinterTab::Collect();
+        ui.dwSprachOffset = ChosenLanguage(param.prnInterface.dwSprachModus, param.prnInterface.dwSprache);
+    }
+
+    bool languageChosen_ = false;
+};
+
+class ServicePage : public PrinterPage {
+public:
+    ServicePage(HWND window, DEVICE_OPTIONS_UI& context)
+        : PrinterPage(
+              window, context,
+              {.log = kServiceLog, .dwAnzeigeMode = context.pPrinterUI->param.prnInterface.wServiceAnzeigeMode}) {
+        if (IsDebugFileOpen()) kServiceLog(L"ServiceProc() bZTPLgefunden: %d ", IsCommandFontInstalled());
+        AddTab<SettingsTab>({.number = 1, .caption = Text::TabSettings, .helpContext = 52}, *this);
+        commands_ = &AddTab<CommandsTab>({.number = 2, .caption = Text::TabPrinterCommands, .helpContext = 53}, *this);
+        AddTab<LanguageTab>({.number = 3, .caption = Text::TabLanguage, .helpContext = 54}, *this);
+    }
+
+private:
+    void OnActivated() override { commands_->SelectFirstCommand(); }
+
+    const CommandsTab* commands_;
+};
+
+}  // namespace
+
+LONG_PTR AddServicePage(const PROPSHEETUI_INFO& info, DEVICE_OPTIONS_UI& context) {
+    kServiceLog(L"AddServicePage() dwBerechtigung: %d ", context.pPrinterUI->dwBerechtigung);
+    return AddPrinterPage<ServicePage>(info, context, {IDD_SERVICE, Text::TitleService, L"AddServicePage"});
+}
+
+}  // namespace zt
