@@ -104,7 +104,7 @@ INT_PTR Page::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_CTLCOLOREDIT:
         case WM_CTLCOLORSTATIC:
         case WM_CTLCOLORBTN:
-            return reinterpret_cast<INT_PTR>(GetStockObject(WHITE_BRUSH));
+            return reinterpret_cast<INT_PTR>(BackgroundOf(reinterpret_cast<HWND>(lParam)));
         default:
             return current_ && !busy_ && current_->tab->HandleMessage(message, wParam, lParam);
     }
@@ -180,6 +180,7 @@ void Page::SwitchTo(const TabEntry& entry) {
     current_ = &entry;
     if (options.dwAnzeigeMode) options.dwAnzeigeMode->Set(entry.info.number);
     ShowCaptions();
+    entry.tab->Enter();
     entry.tab->Build();
 }
 
@@ -272,6 +273,11 @@ void Page::UpdatePicture() {
     if (std::exchange(picture_, wanted) == wanted) return;
     const RECT area = SettingPictureRect();
     InvalidateRect(dialog.Window(), &area, TRUE);
+}
+
+HBRUSH Page::BackgroundOf(HWND control) const {
+    HBRUSH own = current_ ? current_->tab->Background(GetDlgCtrlID(control)) : nullptr;
+    return own ? own : static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
 }
 
 void Page::Paint() const {

@@ -130,6 +130,7 @@ private:
     bool Apply();
     void Collect();
     void ShowHelp();
+    HBRUSH BackgroundOf(HWND control) const;
     void Paint() const;
 
     std::map<int, TemplateControl> rowControls_;

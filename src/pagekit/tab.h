@@ -25,9 +25,11 @@ public:
     bool HandleCommand(int control, WORD code);
     virtual void Collect();
     virtual void PrepareStore() {}  // Apply is about to store while this tab is the current one
+    virtual void Enter() {}         // the tab was chosen, and is about to be built
     virtual void Leave() {}         // another tab or page is about to be shown
     virtual std::optional<int> Picture() const { return std::nullopt; }  // the bitmap that explains the last input
     virtual void Paint(HDC) {}
+    virtual HBRUSH Background(int /*control*/) const { return nullptr; }  // white unless given
     virtual bool HandleMessage(UINT /*message*/, WPARAM, LPARAM) { return false; }  // those the page has no use for
 
     // Looks at everything `Live` again. Needed only after a change that did not come through a row.
