@@ -29,7 +29,7 @@ public:
     virtual void Leave() {}         // another tab or page is about to be shown
     virtual std::optional<int> Picture() const { return std::nullopt; }  // the bitmap that explains the last input
     virtual void Paint(HDC) {}
-    virtual HBRUSH Background(int /*control*/) const { return nullptr; }  // white unless given
+    virtual HBRUSH Background(int /*control*/) const { return nullptr; }            // white unless given
     virtual bool HandleMessage(UINT /*message*/, WPARAM, LPARAM) { return false; }  // those the page has no use for
 
     // Looks at everything `Live` again. Needed only after a change that did not come through a row.

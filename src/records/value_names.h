@@ -13,6 +13,7 @@ inline constexpr wchar_t REG_KEY_FORM_NAME[] = L"FormName";
 inline constexpr wchar_t REG_KEY_TRAY_FORM_TABLE[] = L"TrayFormTable";
 
 inline constexpr wchar_t REG_KEY_FEATURES[] = L"SuppFeatures";
+inline constexpr wchar_t REG_KEY_CHOOSE_COLOR[] = L"ChooseColor";
 inline constexpr wchar_t REG_KEY_PRN_INTERFACE[] = L"PrinterInterface";
 inline constexpr wchar_t REG_KEY_PHOTOCELLPARAM[] = L"PhotocellParam";
 inline constexpr wchar_t REG_KEY_SHIFTOPTIMPARAM[] = L"ShiftOptimParam";

@@ -1,7 +1,9 @@
 #include "jobpages/print/print_page.h"
 
+#include "jobpages/print/colour_tab.h"
 #include "jobpages/print/parameter_tab.h"
 #include "jobpages/print/print_job_tab.h"
+#include "jobpages/print/quality_tab.h"
 #include "model/driver_paths.h"
 #include "model/gpd_reader.h"
 #include "pagekit/job_page.h"
@@ -19,7 +21,8 @@ public:
                   {.log = kLog,
                    .right = DOKUMENTE_VERWALTEN,
                    .correctsFieldWhenLeft = true,
-                   .framesCurrentCaption = !ui.HasFeature(DOC_FEATURE_EQSTUDIO)}) {
+                   .framesCurrentCaption = !ui.HasFeature(DOC_FEATURE_EQSTUDIO)}),
+          preview_(window, dm, ui.layout.dpi) {
         LogModel();
 
         // The label software sets everything but the heat itself, so it gets buttons only to reach the colour's heat.
@@ -29,12 +32,21 @@ public:
 
         AddTab<ParameterTab>({.number = 1, .caption = Text::TabParameters, .helpContext = 73, .button = heatButton},
                              *this);
+        if (ui.HasFeature(DOC_FEATURE_QUALITY) && heatButton == TabButton::Opens) AddPreviewingTabs(reduced);
         if (ui.HasFeature(DOC_FEATURE_PRINTJOB) && !reduced) {
             AddTab<PrintJobTab>({.number = 4, .caption = Text::TabPrintJob, .helpContext = 74}, *this);
         }
     }
 
 private:
+    void AddPreviewingTabs(bool reduced) {
+        const TabInfo quality{.number = 2, .caption = Text::TabQuality, .helpContext = 71};
+        const TabInfo blank{.number = 2, .caption = L"", .button = TabButton::Disabled};
+        qualityTab_ = &AddTab<QualityTab>(reduced ? blank : quality, *this, preview_);
+        if (!ui.HasFeature(DOC_FEATURE_COLORPRINT)) return;
+        AddTab<ColourTab>({.number = 3, .caption = Text::TabColorPrinting, .helpContext = 72}, *this, preview_);
+    }
+
     void LogModel() const {
         if (!IsDebugFileOpen()) return;
         kLog(L"DruckenProc(WM_INITDIALOG) dwDocFeatures: 0x%x", ui.dwDocFeatures);
@@ -45,6 +57,7 @@ private:
     }
 
     bool Store() override {
+        if (qualityTab_) qualityTab_->UpdatePublicColour();
         const bool stored = JobPage::Store();
         kLog(L"DruckenCheckAndSaveSettings(Ende) dwFlags: 0x%x, dwFlags: 0x%x", dm.dwFlags, ui.pOEMCUIPParam->dwFlags);
         if (const DEVMODEW* publicDm = ui.pOEMCUIPParam->pPublicDM) {
@@ -52,6 +65,9 @@ private:
         }
         return stored;
     }
+
+    QualityPreview preview_;
+    QualityTab* qualityTab_ = nullptr;
 };
 
 }  // namespace
