@@ -4,6 +4,7 @@
 #include "core/devmode_handler.h"
 #include "core/property_sheets.h"
 #include "fontpages/barcodes/barcode_page.h"
+#include "fontpages/fonts/fonts_page.h"
 #include "jobpages/devices/device_options_page.h"
 #include "jobpages/layout/layout_page.h"
 #include "jobpages/material/material_page.h"
@@ -57,15 +58,10 @@ void AddEditingPages(const PROPSHEETUI_INFO& info, DOCUMENT_UI& ui) {
     const bool devicePages = SendsDeviceParameters(ui);
 
     AddLayoutPage(info, ui);
-
     if (ui.dwDeviceOptionsFlags) AddDruckenPage(info, ui);
-
     if (OffersMaterialPage(ui)) AddLabelPage(info, ui);
-
     if (fullInterface) AddBarcodePage(info, ui);
-
-    if (fullInterface && HasPrinterFonts(ui.Printer())) kLog(L"PENDING AddFontInfoPage(info, ui)");
-
+    if (fullInterface && HasPrinterFonts(ui.Printer())) AddFontInfoPage(info, ui);
     if (devicePages && HasMountedDevice(ui)) AddDeviceOptionenPage(info, ui);
     if (devicePages && ui.HasOption(kPrintModules | DEVICE_OPTION_CORVEX)) AddKRMOptionenPage(info, ui);
 }
