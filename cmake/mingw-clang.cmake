@@ -16,5 +16,5 @@ set(headers ${runtime}/include/c++)
 
 set(CMAKE_CXX_FLAGS_INIT
     "-fms-extensions -nostdinc++ -isystem ${headers} -isystem ${headers}/${triple} -isystem ${headers}/backward")
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-fuse-ld=lld-19 -static -L${runtime} -pthread")
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-fuse-ld=lld-19 -static -L${runtime} -lpthread")
 set(CMAKE_SHARED_LINKER_FLAGS_INIT ${CMAKE_EXE_LINKER_FLAGS_INIT})

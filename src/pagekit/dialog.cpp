@@ -36,7 +36,9 @@ void Dialog::SetText(int id, const std::wstring& text) const {
 }
 
 void Dialog::Show(int id, bool shown) const {
-    ShowWindow(Control(id), shown ? SW_SHOWNA : SW_HIDE);
+    HWND control = Control(id);
+    const bool isShown = GetWindowLongW(control, GWL_STYLE) & WS_VISIBLE;
+    if (isShown != shown) ShowWindow(control, shown ? SW_SHOWNA : SW_HIDE);
 }
 
 void Dialog::Enable(int id, bool enabled) const {

@@ -157,7 +157,9 @@ Tab& Page::AddTab(TabInfo info, std::unique_ptr<Tab> tab) {
     return *tabs_.back().tab;
 }
 
+// A sheet makes a page's window only to show it, so the activation that follows finds the tab built.
 void Page::Open() {
+    active_ = true;
     for (const int id : dialog.ControlIds()) {
         dialog.Show(id, id == IDC_FRAME);
     }

@@ -1,4 +1,5 @@
 // Opening, using and closing the sheets again and again leaves nothing behind.
+#include <cstdlib>
 #include <map>
 
 #include "support/number.h"
@@ -29,6 +30,12 @@ bool IsOwnUserObject(HANDLE handle) {
 bool IsKernelHandle(HANDLE handle) {
     DWORD flags = 0;
     return GetHandleInformation(handle, &flags);
+}
+
+// Enough to show every page twice. LEAK_ROUNDS=200 asks for the long run, which takes minutes.
+size_t Rounds() {
+    const char* asked = std::getenv("LEAK_ROUNDS");
+    return asked ? std::stoul(asked) : 16;
 }
 
 class Leaks : public testing::Test {
@@ -102,7 +109,7 @@ private:
     });
 };
 
-TEST_F(Leaks, CountsStayFlatOverTwoHundredOpenings) {
+TEST_F(Leaks, CountsStayFlat) {
     // Windows keeps fonts, brushes and themes once they have been used.
     UseBothSheets(8);
     const auto before = Counts();
@@ -110,7 +117,7 @@ TEST_F(Leaks, CountsStayFlatOverTwoHundredOpenings) {
     EXPECT_GT(before.at("kernel handles"), 0);
     EXPECT_EQ(before.at("blocks on the heap"), 0);
 
-    UseBothSheets(200);
+    UseBothSheets(Rounds());
     EXPECT_EQ(Counts(), before);
 }
 
