@@ -91,7 +91,7 @@ public:
         for (int index = 0; index < std::ssize(outcomes_); ++index) {
             const BYTE level = Clipped(index - kOvershoot);
             const auto share = [error = level - DotOf(level)](Fraction fraction) {
-                return static_cast<int8_t>(error * fraction.weight / fraction.divisor);
+                return static_cast<Error>(error * fraction.weight / fraction.divisor);
             };
             outcomes_[index] = {level, share(kernel.next), share(kernel.afterNext)};
         }
@@ -113,10 +113,11 @@ public:
 private:
     static constexpr int kOvershoot = 128;  // more than any share
 
-    struct alignas(4) Outcome {
+    // Eight bytes, so that a look-up needs no multiplication.
+    struct alignas(8) Outcome {
         BYTE level;
-        int8_t next;
-        int8_t afterNext;
+        Error next;
+        Error afterNext;
     };
 
     const Outcome& OutcomeOf(ptrdiff_t unclipped) const { return outcomes_[unclipped + kOvershoot]; }
