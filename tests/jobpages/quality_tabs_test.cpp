@@ -71,7 +71,7 @@ std::string GreyBmp(LONG width, LONG height, char level) {
     const BITMAPINFOHEADER info{.biSize = 40, .biWidth = width, .biHeight = height, .biPlanes = 1, .biBitCount = 24};
     std::string content(BytesOf(file).begin(), BytesOf(file).end());
     content.append(BytesOf(info).begin(), BytesOf(info).end());
-    return content.append(static_cast<size_t>((width * 3 + 3) / 4 * 4) * height, level);
+    return content.append(static_cast<size_t>((width * 3 + 3) / 4 * 4) * std::abs(height), level);
 }
 
 TEST(QualityTab, ValuesLandAtTheirOffsetsAndEachModeKeepsItsFilter) {
@@ -362,6 +362,20 @@ TEST(QualityPreview, AnOwnPictureIsConvertedAndMayBeSmallerThanTheZoomWindow) {
     EXPECT_THAT(dialogs[0].filter, ElementsAre(L"Bitmap file  (*.bmp)", L"*.bmp", L"All (*.*)", L"*.*"));
     EXPECT_TRUE(dialogs[0].folder.ends_with(L"\\logfiles"));
     EXPECT_EQ(dialogs[1].folder, folder.PathOf(L""));
+}
+
+TEST(QualityPreview, APictureStoredFromTheTopDownIsShownUpright) {
+    SheetFixture fixture;
+    const ScratchFolder folder;
+    SheetDriver sheet = OpenOnTab(fixture, kQualityTab);
+    sheet.Choose(6220, L"Graphic");
+    std::string content = GreyBmp(40, -20, 100);
+    std::fill_n(content.begin() + 54, 10 * 40 * 3, 30);
+    fixture.user.AnswerFileDialog(folder.Write(L"top-down.bmp", content));
+    sheet.Click(kOwnPicture);
+    const Screenshot shown = sheet.TakeScreenshot();
+    EXPECT_EQ(shown.At(400, 230), RGB(30, 30, 30));
+    EXPECT_EQ(shown.At(400, 285), RGB(100, 100, 100));
 }
 
 TEST(QualityPreview, AnUnusableFileGivesOneMessageAndThePreviousPictureStays) {

@@ -19,11 +19,21 @@ struct BmpHeaders {
 };
 #pragma pack(pop)
 
+// Room for all that GDI reads of a picture's description.
+struct LargestInfo {
+    BITMAPV5HEADER header;
+    Palette colours;
+};
+
 // The oldest files have a shorter header, with sides of 16 bits.
 BITMAPINFOHEADER InCurrentForm(BITMAPINFOHEADER info) {
     if (info.biSize != sizeof(BITMAPCOREHEADER)) return info;
     const auto core = RecordFrom<BITMAPCOREHEADER>(BytesOf(info));
     return {.biSize = core.bcSize, .biWidth = core.bcWidth, .biHeight = core.bcHeight, .biBitCount = core.bcBitCount};
+}
+
+int64_t PixelsAt(const BmpHeaders& headers) {
+    return std::max<int64_t>(headers.file.bfOffBits, sizeof headers.file + headers.info.biSize);
 }
 
 // The system's loader trusts the headers, so they are held against the size of the file first.
@@ -36,25 +46,19 @@ DWORD CheckHeaders(const BmpHeaders& headers, int64_t fileSize) {
 
     const bool compressed = info.biCompression != BI_RGB && info.biCompression != BI_BITFIELDS;
     const int64_t pixelBytes = compressed ? info.biSizeImage : (width * info.biBitCount + 31) / 32 * 4 * height;
-    const int64_t pixelsAt = std::max<int64_t>(headers.file.bfOffBits, sizeof headers.file + info.biSize);
-    return pixelsAt + pixelBytes <= fileSize ? ERROR_SUCCESS : ERROR_HANDLE_EOF;
+    return PixelsAt(headers) + pixelBytes <= fileSize ? ERROR_SUCCESS : ERROR_HANDLE_EOF;
 }
 
-DWORD CheckFile(const std::wstring& path) {
-    const auto file = OpenForReading(path);
-    if (!file) return file.error();
+Result<BmpHeaders> ReadCheckedHeaders(HANDLE file) {
     BmpHeaders headers{};
     DWORD read = 0;
     LARGE_INTEGER size{};
-    if (!ReadFile(file->get(), &headers, sizeof headers, &read, nullptr) || !GetFileSizeEx(file->get(), &size)) {
-        return GetLastError();
-    }
-    return CheckHeaders(headers, size.QuadPart);
+    if (!ReadFile(file, &headers, sizeof headers, &read, nullptr) || !GetFileSizeEx(file, &size)) return Failure{};
+    if (const DWORD error = CheckHeaders(headers, size.QuadPart)) return Failure{error};
+    return headers;
 }
 
-Result<Bitmap> Load(HMODULE module, const wchar_t* name, UINT flags) {
-    const BitmapHandle image(
-        static_cast<HBITMAP>(LoadImageW(module, name, IMAGE_BITMAP, 0, 0, flags | LR_CREATEDIBSECTION)));
+Result<Bitmap> PixelsOf(const BitmapHandle& image) {
     BITMAP layout{};
     if (!image || !GetObjectW(image.get(), sizeof layout, &layout)) return Failure{};
 
@@ -68,6 +72,26 @@ Result<Bitmap> Load(HMODULE module, const wchar_t* name, UINT flags) {
     return picture;
 }
 
+Result<Bitmap> Load(HMODULE module, const wchar_t* name, UINT flags) {
+    return PixelsOf(
+        BitmapHandle(static_cast<HBITMAP>(LoadImageW(module, name, IMAGE_BITMAP, 0, 0, flags | LR_CREATEDIBSECTION))));
+}
+
+// Wine's loader leaves a picture black when its rows are stored from the top down.
+Result<Bitmap> LoadTopDown(const std::wstring& path, int64_t pixelsAt) {
+    const auto content = ReadWholeFile(path);
+    if (!content) return Failure{content.error()};
+    const ByteView bytes = BytesOfText(*content);
+    auto largest = RecordFrom<LargestInfo>(bytes.subspan(sizeof(BITMAPFILEHEADER)));
+    if (largest.header.bV5Size > sizeof largest.header) return Failure{ERROR_INVALID_DATA};
+    largest.header.bV5ClrUsed = std::min<DWORD>(largest.header.bV5ClrUsed, largest.colours.size());
+
+    const auto* info = reinterpret_cast<const BITMAPINFO*>(&largest);
+    const ScreenDC screen(GetDC(nullptr));
+    return PixelsOf(BitmapHandle(CreateDIBitmap(screen.get(), &info->bmiHeader, CBM_INIT,
+                                                bytes.subspan(pixelsAt).data(), info, DIB_RGB_COLORS)));
+}
+
 }  // namespace
 
 Result<Bitmap> LoadSamplePicture(int id) {
@@ -75,7 +99,12 @@ Result<Bitmap> LoadSamplePicture(int id) {
 }
 
 Result<Bitmap> LoadPictureFile(const std::wstring& path) {
-    if (const DWORD error = CheckFile(path)) return Failure{error};
+    // While it is open, nobody can change what was checked.
+    const auto file = OpenForReading(path);
+    if (!file) return Failure{file.error()};
+    const auto headers = ReadCheckedHeaders(file->get());
+    if (!headers) return Failure{headers.error()};
+    if (InCurrentForm(headers->info).biHeight < 0) return LoadTopDown(path, PixelsAt(*headers));
     return Load(nullptr, path.c_str(), LR_LOADFROMFILE);
 }
 
