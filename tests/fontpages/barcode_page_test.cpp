@@ -261,6 +261,26 @@ TEST(BarcodePage, WhatWasTypedStaysWithItsSymbologyUntilApplyAndCancelDropsIt) {
     EXPECT_EQ(PrinterData(fixture.printer, L"BarCodes1D"), expected);
 }
 
+TEST(BarcodePage, TheRowsFollowASelectionThatWasMovedButNotConfirmed) {
+    const SheetFixture fixture(L"KRM4");
+    SheetDriver sheet = fixture.OpenJobSheet();
+    OpenTab(sheet, 1);
+    sheet.Choose(kBarcodeList, L"EAN 13");
+    HWND list = sheet.Control(kBarcodeList);
+    sheet.Run([list] {
+        SendMessageW(list, CB_SHOWDROPDOWN, TRUE, 0);
+        SendMessageW(list, WM_KEYDOWN, VK_DOWN, 0);
+        SendMessageW(list, CB_SHOWDROPDOWN, FALSE, 0);
+    });
+    ASSERT_EQ(sheet.Text(kBarcodeList), L"EAN 8");
+    sheet.Choose(kModeList, L"Manual");
+    sheet.Ok();
+
+    const Bytes table = PrinterData(fixture.printer, L"BarCodes1D");
+    EXPECT_EQ(LongAt(table, 448 + 4), 0);
+    EXPECT_EQ(LongAt(table, 472 + 4), 1);
+}
+
 TEST(BarcodePage, AnEmptiedFieldIsAChangeToItsMinimum) {
     const SheetFixture fixture;
     SheetDriver sheet = fixture.OpenJobSheet();

@@ -18,9 +18,11 @@ void SymbologyTab::Describe() {
         Add(StaticRow{.captions = {{IDC_BARCODE_NOTE, Text::NoteNoBarcodeFonts}}});
         return;
     }
-    Add(Row{.label = {IDC_LABEL_BARCODE, Text::Barcode}, .input = IDC_COMBO_BARCODE, .notify = [this](WORD code) {
-                if (code == CBN_SELENDOK) ChooseBarcode();
-            }});
+    // An open list moves its selection without confirming it, and the rows must belong to the symbology that it names.
+    const auto notify = [this](WORD code) {
+        if (code == CBN_SELENDOK || code == CBN_SELCHANGE) ChooseBarcode();
+    };
+    Add(Row{.label = {IDC_LABEL_BARCODE, Text::Barcode}, .input = IDC_COMBO_BARCODE, .notify = notify});
 
     // Fonts removed meanwhile may have left the list without a selection.
     const auto chosen = std::ranges::find(symbologies_, Chosen(IDC_COMBO_BARCODE).value_or(0), &Symbology::id);
@@ -41,7 +43,7 @@ bool SymbologyTab::FillBarcodeList() {
 
 void SymbologyTab::ChooseBarcode() {
     const LRESULT position = dialog.Send(IDC_COMBO_BARCODE, CB_GETCURSEL);
-    if (position == CB_ERR) return;
+    if (position == CB_ERR || position == dwCurrentIndex_) return;
     // The rows are still those of the symbology shown so far.
     if (page.IsChanged()) Collect();
     dwCurrentIndex_ = position;
