@@ -1,6 +1,7 @@
 #include "pagekit/dialog.h"
 
 #include <array>
+#include <ranges>
 
 #include "pagekit/screen.h"
 #include "support/log.h"
@@ -13,26 +14,34 @@ constexpr Log kLog{L"LIB(ztdrvlib)"};
 
 }  // namespace
 
-std::vector<int> Dialog::ControlIds() const {
-    std::vector<int> ids;
-    for (HWND control = GetWindow(window_, GW_CHILD); control; control = GetWindow(control, GW_HWNDNEXT)) {
-        ids.push_back(GetDlgCtrlID(control));
+Dialog::Dialog(HWND window) : window_(window) {
+    for (HWND control = GetWindow(window, GW_CHILD); control; control = GetWindow(control, GW_HWNDNEXT)) {
+        controls_.emplace(GetDlgCtrlID(control), control);
     }
-    return ids;
+}
+
+HWND Dialog::Control(int id) const {
+    const auto found = controls_.find(id);
+    return found == controls_.end() ? nullptr : found->second;
+}
+
+std::vector<int> Dialog::ControlIds() const {
+    const auto ids = std::views::keys(controls_);
+    return {ids.begin(), ids.end()};
 }
 
 LRESULT Dialog::Send(int id, UINT message, WPARAM wParam, LPARAM lParam) const {
-    return SendDlgItemMessageW(window_, id, message, wParam, lParam);
+    return SendMessageW(Control(id), message, wParam, lParam);
 }
 
 std::wstring Dialog::GetText(int id) const {
     std::wstring text(GetWindowTextLengthW(Control(id)) + 1, L'\0');
-    text.resize(GetDlgItemTextW(window_, id, text.data(), text.size()));
+    text.resize(GetWindowTextW(Control(id), text.data(), text.size()));
     return text;
 }
 
 void Dialog::SetText(int id, const std::wstring& text) const {
-    if (GetText(id) != text) SetDlgItemTextW(window_, id, text.c_str());
+    if (GetText(id) != text) SetWindowTextW(Control(id), text.c_str());
 }
 
 void Dialog::Show(int id, bool shown) const {

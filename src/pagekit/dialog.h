@@ -1,6 +1,7 @@
 // The controls of a dialog window, addressed by id.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,10 +24,10 @@ struct Box {
 // The setters do nothing when there is nothing to change, so they can be repeated without flicker.
 class Dialog {
 public:
-    explicit Dialog(HWND window) : window_(window) {}
+    explicit Dialog(HWND window);
 
     HWND Window() const { return window_; }
-    HWND Control(int id) const { return GetDlgItem(window_, id); }
+    HWND Control(int id) const;  // NULL for one that the template lacks
     std::vector<int> ControlIds() const;
     LRESULT Send(int id, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
 
@@ -51,6 +52,7 @@ public:
 
 private:
     HWND window_;
+    std::map<int, HWND> controls_;  // looked up once, as every input refreshes them all
 };
 
 }  // namespace zt
