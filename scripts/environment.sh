@@ -69,7 +69,7 @@ start_wine() {
     exec {prefix_lock}>"$WINEPREFIX.lock"
     flock --nonblock "$prefix_lock" || { echo "Waiting for another ./dev to finish"; flock "$prefix_lock"; }
     wine_started=yes
-    [[ -f $WINEPREFIX/.complete ]] || make_prefix
+    [[ -f $WINEPREFIX/.complete && $(<"$WINEPREFIX/.complete") == "$(prefix_recipe)" ]] || make_prefix
     "$WINESERVER" --persistent
     # Started here, Wine's services do not hold on to the output pipes of whichever program comes first. Its desktop
     # is one of them, but stays only while some program has a window.
@@ -81,18 +81,42 @@ start_wine() {
     "$WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d $managed /f &>/dev/null || fail "could not set Wine up"
 }
 
+# A prefix that was made in another way is made anew.
+prefix_recipe() {
+    declare -f make_prefix install_tahoma claim_windows_10 | cksum
+}
+
 make_prefix() {
     echo "Making the Wine prefix ${WINEPREFIX#"$PWD"/}"
     rm -rf "$WINEPREFIX"
     mkdir -p "$WINEPREFIX"
     "$WINE" wineboot --init &>/dev/null || fail "could not make the Wine prefix"
+    claim_windows_10 &>/dev/null || fail "could not set Wine's Windows version"
     "$WINESERVER" --wait
-    # With Tahoma, dialog units are 6 x 13 pixels as on Windows.
-    cp /usr/share/wine/fonts/tahoma*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
+    install_tahoma
     # Wine links "Documents" and its like to the home folder; nothing is to be written there.
     local link
     while read -r link; do
         rm "$link" && mkdir "$link"
     done < <(find "$WINEPREFIX/drive_c/users" -type l)
-    touch "$WINEPREFIX/.complete"
+    prefix_recipe >"$WINEPREFIX/.complete"
+}
+
+# Wine's system files are those of Windows 10, but its registry says 7, and names neither edition nor release.
+claim_windows_10() {
+    local key='HKLM\Software\Microsoft\Windows NT\CurrentVersion'
+    "$WINE" winecfg -v win10 &&
+        "$WINE" reg add "$key" /v ProductName /d 'Windows 10 Pro' /f &&
+        "$WINE" reg add "$key" /v ReleaseId /d 1903 /f
+}
+
+# With Tahoma, dialog units are 6 x 13 pixels as on Windows.
+install_tahoma() {
+    local fonts=$WINEPREFIX/drive_c/windows/Fonts entry table
+    cp /usr/share/wine/fonts/tahoma*.ttf "$fonts/"
+    # Wine draws small sizes from the font's bitmaps but measures its outlines, which FreeType widens by a tenth when
+    # it hints them itself. It leaves them alone once maxSizeOfInstructions, at 26 in the table "maxp", is not zero.
+    entry=$(LC_ALL=C grep --text --byte-offset --only-matching --max-count=1 maxp "$fonts/tahoma.ttf")
+    table=$(od -An -tu4 --endian=big -j $((${entry%%:*} + 8)) -N4 "$fonts/tahoma.ttf")
+    printf '\0\1' | dd of="$fonts/tahoma.ttf" bs=1 seek=$((table + 26)) conv=notrunc status=none
 }
