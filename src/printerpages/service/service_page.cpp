@@ -27,13 +27,19 @@ private:
             .label = {IDC_LABEL_2, [this] { return languageChosen_ ? Text::LanguageSelection : Text::Language; }},
             .list = IDC_COMBO_DATEN_2,
             .value = param.prnInterface.dwSprache,
-            .choices = {Text::LanguageGerman, Text::LanguageEnglish},
+            .choices = {Text::LanguageGerman, Text::LanguageEnglish, ShownWhileStored(L"Español", kLanguageSpanish),
+                        ShownWhileStored(L"Français", kLanguageFrench)},
             .enabled = [this] { return Chosen(kModeList) != kAutomatic; },
             .onChoice =
                 [this](LONG dwSprache) {
                     ui.dwSprachOffset = OffsetOfLanguage(dwSprache);
                     languageChosen_ = true;
                 }});
+    }
+
+    // These languages come with a description or a settings file. The list would be blank without their names.
+    Choice ShownWhileStored(const wchar_t* name, DWORD dwSprache) const {
+        return {name, static_cast<LONG>(dwSprache), param.prnInterface.dwSprache == dwSprache};
     }
 
     void Collect() override {
