@@ -5,11 +5,6 @@
 #include "support/text.h"
 
 namespace host {
-namespace {
-
-constexpr std::array kTabButtons{6070, 6075, 6080, 6085};
-
-}  // namespace
 
 SheetDriver::SheetDriver(const Plugin& plugin, const SamplePrinter& printer, SheetKind kind, DWORD flags)
     : thread_(std::make_unique<SheetThread>(plugin, printer, kind, flags)) {

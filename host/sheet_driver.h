@@ -9,12 +9,15 @@
 // What it inherits acts on the page that is showing. A sheet that is still open at the end is cancelled.
 #pragma once
 
+#include <array>
 #include <memory>
 
 #include "host/dialog_driver.h"
 #include "host/sheet_thread.h"
 
 namespace host {
+
+inline constexpr std::array kTabButtons{6070, 6075, 6080, 6085};
 
 class SheetDriver : public DialogDriver {
 public:

@@ -1,0 +1,190 @@
+#include "tests/looks/inspection.h"
+
+#include "host/task_window.h"
+#include "pagekit/screen.h"
+#include "platform/owner.h"
+#include "resources/control_ids.h"
+#include "support/text.h"
+
+namespace zt {
+namespace {
+
+enum class Kind { Label, Button, CheckBox, Edit, List, ListBox, Frame, Ornament };
+
+struct Part {
+    Kind kind = Kind::Ornament;
+    int id = 0;  // 0 for a picture
+    RECT area{};
+    LONG style = 0;
+    std::vector<std::wstring> texts;  // its own, or the entries of a list
+    bool blank = false;
+    bool tabStop = false;
+};
+
+Kind KindOf(HWND control, LONG style) {
+    const std::wstring windowClass = host::ClassName(control);
+    if (EqualIgnoringCase(windowClass, WC_EDITW)) return Kind::Edit;
+    if (EqualIgnoringCase(windowClass, WC_COMBOBOXW)) return Kind::List;
+    if (EqualIgnoringCase(windowClass, WC_LISTBOXW)) return Kind::ListBox;
+    if (EqualIgnoringCase(windowClass, WC_BUTTONW)) {
+        if ((style & BS_TYPEMASK) == BS_GROUPBOX) return Kind::Frame;
+        return (style & BS_TYPEMASK) == BS_AUTOCHECKBOX ? Kind::CheckBox : Kind::Button;
+    }
+    if ((style & SS_TYPEMASK) == SS_ETCHEDFRAME) return Kind::Frame;
+    return (style & SS_TYPEMASK) <= SS_RIGHT ? Kind::Label : Kind::Ornament;
+}
+
+bool IsBlank(const std::wstring& text) {
+    return text.find_first_not_of(L' ') == std::wstring::npos;
+}
+
+Part PartOf(const host::DialogDriver& dialog, int id) {
+    HWND control = dialog.Control(id);
+    const LONG style = GetWindowLongW(control, GWL_STYLE);
+    Part part{.kind = KindOf(control, style), .id = id, .area = dialog.Rect(id), .style = style};
+    const bool hasEntries = part.kind == Kind::List || part.kind == Kind::ListBox;
+    part.texts = hasEntries ? dialog.Items(id) : std::vector{dialog.Text(id)};
+
+    const bool mayBeEmpty =
+        part.kind == Kind::Edit || part.kind == Kind::Frame || part.kind == Kind::Ornament || id == IDC_LIMIT_LINE;
+    part.blank = !mayBeEmpty &&
+                 (std::ranges::any_of(part.texts, IsBlank) || (part.kind == Kind::List && dialog.Selection(id) < 0));
+    part.tabStop = (style & (WS_TABSTOP | WS_DISABLED)) == WS_TABSTOP;
+    return part;
+}
+
+std::wstring NameOf(const Part& part) {
+    const RECT& at = part.area;
+    const std::wstring name = part.id ? Format(L"control %d", part.id) : L"a picture";
+    return name + Format(L" (%d, %d)-(%d, %d)", at.left, at.top, at.right, at.bottom);
+}
+
+// A template's places and sizes are rounded separately, so that neighbours may share a pixel.
+constexpr int kRounding = 1;
+
+bool Overlap(const RECT& one, const RECT& other) {
+    RECT shared{};
+    IntersectRect(&shared, &one, &other);
+    return shared.right - shared.left > kRounding && shared.bottom - shared.top > kRounding;
+}
+
+bool Encloses(const RECT& outer, const RECT& inner) {
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}
+
+bool IsReadAfter(const RECT& later, const RECT& earlier) {
+    const bool below = later.top >= (earlier.top + earlier.bottom) / 2;
+    const bool beside = later.left + kRounding >= earlier.right && later.bottom > earlier.top;
+    return below || beside;
+}
+
+class Inspection {
+public:
+    Inspection(const host::DialogDriver& dialog, const std::vector<RECT>& pictures) {
+        GetClientRect(dialog.window(), &page_);
+        SelectObject(dc_.get(), reinterpret_cast<HFONT>(SendMessageW(dialog.window(), WM_GETFONT, 0, 0)));
+        lineHeight_ = Measure(L"M", 0, DT_SINGLELINE).cy;
+        for (const int id : dialog.VisibleControls())
+            parts_.push_back(PartOf(dialog, id));
+        for (const RECT& picture : pictures)
+            parts_.push_back({.area = picture});
+    }
+
+    std::vector<std::wstring> Defects() && {
+        for (const Part& part : parts_) {
+            CheckTexts(part);
+            CheckPlace(part);
+        }
+        CheckKeyboardOrder();
+        return std::move(defects_);
+    }
+
+private:
+    // What Windows takes from a control's width for its borders and its square, arrow or scroll bar.
+    int MarginsOf(Kind kind) const {
+        const auto scaled = [this](int pixels) { return MulDiv(pixels, dpi_, kStandardDpi); };
+        switch (kind) {
+            case Kind::Button:
+            case Kind::Edit:
+                return 8;
+            case Kind::CheckBox:
+                return scaled(17);
+            case Kind::List:
+            case Kind::ListBox:
+                return scaled(17) + 7;
+            case Kind::Frame:
+                return 16;
+            default:
+                return 0;
+        }
+    }
+
+    SIZE Measure(const std::wstring& text, int width, UINT format) const {
+        RECT needed{.right = width};
+        DrawTextW(dc_.get(), text.c_str(), -1, &needed, DT_CALCRECT | format);
+        return {needed.right, needed.bottom};
+    }
+
+    void CheckTexts(const Part& part) {
+        const bool label = part.kind == Kind::Label;
+        if (part.kind == Kind::Ornament || (label && (part.style & SS_ELLIPSISMASK))) return;
+        if (part.blank) defects_.push_back(Format(L"control %d is blank", part.id));
+
+        const SIZE room{part.area.right - part.area.left - MarginsOf(part.kind), part.area.bottom - part.area.top};
+        const UINT format = label ? DT_WORDBREAK | DT_EXPANDTABS : DT_SINGLELINE;
+        for (const std::wstring& text : part.texts) {
+            const std::wstring visible = text.substr(0, text.find_last_not_of(L" \r\n") + 1);
+            const UINT prefix = part.kind == Kind::Button ? 0 : DT_NOPREFIX;
+            const SIZE needed = Measure(visible, room.cx, format | prefix);
+            if (needed.cx <= room.cx && needed.cy <= room.cy) continue;
+            defects_.push_back(Format(L"%s clips \"%s\": %d pixels in %d", NameOf(part), visible,
+                                      Measure(visible, 0, DT_SINGLELINE | prefix).cx, room.cx));
+        }
+    }
+
+    // Frames hold other parts, and the line of a group box runs through the middle of its caption.
+    bool Collide(const Part& frame, const Part& other) const {
+        if (frame.kind != Kind::Frame) return Overlap(frame.area, other.area);
+        if (Encloses(frame.area, other.area)) return false;
+        if (other.kind == Kind::Frame && Encloses(other.area, frame.area)) return false;
+        if (frame.id != IDC_FRAME) return Overlap(frame.area, other.area);
+        return other.area.bottom > frame.area.top + lineHeight_ / 2 + kRounding;
+    }
+
+    void CheckPlace(const Part& part) {
+        if (!Encloses(page_, part.area)) defects_.push_back(NameOf(part) + L" leaves the page");
+        for (const Part& other : parts_) {
+            if (&other == &part || (!part.id && !other.id)) break;
+            const bool collide =
+                part.kind == Kind::Frame && other.id != IDC_FRAME ? Collide(part, other) : Collide(other, part);
+            if (collide) defects_.push_back(NameOf(part) + L" collides with " + NameOf(other));
+        }
+    }
+
+    void CheckKeyboardOrder() {
+        const Part* from = nullptr;
+        for (const Part& to : parts_) {
+            if (!to.tabStop) continue;
+            if (from && !IsReadAfter(to.area, from->area)) {
+                defects_.push_back(L"the Tab key goes back from " + NameOf(*from) + L" to " + NameOf(to));
+            }
+            from = &to;
+        }
+    }
+
+    RECT page_{};
+    int lineHeight_ = 0;
+    int dpi_ = ScreenDpi();
+    MemoryDC dc_{CreateCompatibleDC(nullptr)};
+    std::vector<Part> parts_;
+    std::vector<std::wstring> defects_;
+};
+
+}  // namespace
+
+std::vector<std::wstring> DefectsOf(const host::DialogDriver& dialog, const std::vector<RECT>& pictures) {
+    return Inspection(dialog, pictures).Defects();
+}
+
+}  // namespace zt
