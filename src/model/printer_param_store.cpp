@@ -57,13 +57,15 @@ ShiftOptimParam DefaultShiftOptim(const XmlFile& xml) {
     return GetShiftOptimParamFromXML_new(xml, Selector::Value);
 }
 
-SaveTarget BeginSaving(HANDLE hPrinter, const std::wstring& printerName, const wchar_t* caller) {
+// False when the user's copies could not be stamped, without which they are never read.
+bool BeginSaving(HANDLE hPrinter, const std::wstring& printerName, const wchar_t* caller) {
     if (printerName.empty()) {
         kToolsLog(L"%s() pName = NULL ", caller);
-    } else if (const DWORD error = StampUserKey(hPrinter, printerName, EmptyVersion::Write)) {
-        kToolsLog.Error(L"%s() HCU ERROR %d ", caller, error);
+        return true;
     }
-    return OpenForSaving(printerName, hPrinter);
+    const DWORD error = StampUserKey(hPrinter, printerName, EmptyVersion::Write);
+    if (error) kToolsLog.Error(L"%s() HCU ERROR %d ", caller, error);
+    return !error;
 }
 
 DWORD EquipmentOf(const DEVICE_OPTIONS& options, DWORD dwTransmitParameter) {
@@ -139,13 +141,13 @@ PrinterParam GetDefaultPrinterParam(const XmlFile& xml) {
 }
 
 bool SavePrinterParam(const PrinterParam& param, HANDLE hPrinter, const std::wstring& printerName) {
-    const SaveTarget target = BeginSaving(hPrinter, printerName, L"SavePrinterParam");
+    bool stored = BeginSaving(hPrinter, printerName, L"SavePrinterParam");
+    const SaveTarget target = OpenForSaving(printerName, hPrinter);
     const std::pair<ParamRecord, ByteView> records[] = {
         {kInterface, BytesOf(param.prnInterface)},
         {kPhotocell, BytesOf(param.photocell)},
         {kShiftOptim, BytesOf(param.shiftOptim)},
     };
-    bool stored = true;
     for (const auto& [which, bytes] : records) {
         if (!param.SuppFeatures[which.feature]) continue;
         stored &= SetBufferToRegistry(printerName, which.valueName, target.hPrinter, bytes, target.bServer);
@@ -168,7 +170,8 @@ DEVICE_OPTIONS GetDeviceOptions(HANDLE hPrinter, const std::wstring& printerName
 
 bool SaveDeviceOptions(DEVICE_OPTIONS options, HANDLE hPrinter, const std::wstring& printerName,
                        DWORD dwTransmitParameter) {
-    const SaveTarget target = BeginSaving(hPrinter, printerName, L"SaveDeviceOptions");
+    const bool stamped = BeginSaving(hPrinter, printerName, L"SaveDeviceOptions");
+    const SaveTarget target = OpenForSaving(printerName, hPrinter);
     PrinterOptions& record = options.printerOptions;
     record.dwAusstattung = EquipmentOf(options, dwTransmitParameter);
     kToolsLog(L"SaveDeviceOptions() Spender usw. dwAusstattung: 0x%x ", record.dwAusstattung);
@@ -176,7 +179,7 @@ bool SaveDeviceOptions(DEVICE_OPTIONS options, HANDLE hPrinter, const std::wstri
     if (!SetBufferToRegistry(printerName, REG_KEY_OPTIONS, target.hPrinter, BytesOf(record), target.bServer))
         return false;
     kToolsLog(L"SaveDeviceOptions() %s abgespeichert ", REG_KEY_OPTIONS);
-    return true;
+    return stamped;
 }
 
 DWORD GetWindowsCodepage(WORD wCodepage) {

@@ -54,6 +54,11 @@ void DeletePerUserDevmode(const wchar_t* path, const std::wstring& printerName) 
     }
 }
 
+bool IsHiddenByUsersCopy(const std::wstring& printerName, const wchar_t* valueName, ByteView value) {
+    const auto copy = ReadUserValue(printerName, valueName);
+    return copy && !std::ranges::equal(*copy, value);
+}
+
 }  // namespace
 
 DWORD GetRegistryData(HANDLE hPrinter, const wchar_t* valueName) {
@@ -108,7 +113,7 @@ bool SetBufferToRegistry(const std::wstring& printerName, const wchar_t* valueNa
 
     const DWORD error = WritePrinterData(hPrinter, valueName, REG_BINARY, value);
     if (error) kLog.Error(L"SetBufferToRegistry() HLM ERROR %d ", error);
-    return stored || !error;
+    return stored || (!error && !IsHiddenByUsersCopy(printerName, valueName, value));
 }
 
 void HCURegistryLoeschen(const std::wstring& printerName) {

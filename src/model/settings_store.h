@@ -34,7 +34,8 @@ std::optional<Record> ReadStoredRecord(const std::wstring& printerName, const wc
 }
 
 // Writes the value under the user's key and, unless the printer is a connection, into printer data. `bServer` says so
-// when there is no name to tell. True when the value reached at least one of the two.
+// when there is no name to tell. True when the value will be read back: printer data alone is not enough while the
+// user has a copy that differs.
 bool SetBufferToRegistry(const std::wstring& printerName, const wchar_t* valueName, HANDLE hPrinter, ByteView value,
                          bool bServer = false);
 
