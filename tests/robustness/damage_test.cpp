@@ -29,7 +29,7 @@ class Watch {
 public:
     Watch() {
         raised_ = 0;
-        CreateTimerQueueTimer(&timer_, nullptr, OnHang, nullptr, kPatienceInMs, 0, WT_EXECUTEONLYONCE);
+        CreateTimerQueueTimer(&timer_, nullptr, LookForHang, this, kPatienceInMs, kPatienceInMs, 0);
     }
     Watch(const Watch&) = delete;
     ~Watch() {
@@ -39,7 +39,7 @@ public:
     }
 
 private:
-    static constexpr DWORD kPatienceInMs = 120'000;
+    static constexpr DWORD kPatienceInMs = 60'000;
 
     static LONG CALLBACK OnException(EXCEPTION_POINTERS* exception) {
         const DWORD code = exception->ExceptionRecord->ExceptionCode;
@@ -47,7 +47,17 @@ private:
         return EXCEPTION_CONTINUE_SEARCH;
     }
 
-    static void CALLBACK OnHang(void*, BOOLEAN) {
+    static ULONGLONG ProcessorMs() {
+        std::array<FILETIME, 4> times{};
+        GetProcessTimes(GetCurrentProcess(), &times[0], &times[1], &times[2], &times[3]);
+        return (std::bit_cast<ULONGLONG>(times[2]) + std::bit_cast<ULONGLONG>(times[3])) / 10'000;
+    }
+
+    // Goes by processor time, as a sound case can take minutes on a busy machine: a hang uses none of it, or no end.
+    static void CALLBACK LookForHang(void* self, BOOLEAN) {
+        auto& watch = *static_cast<Watch*>(self);
+        const ULONGLONG used = ProcessorMs() - watch.start_;
+        if (std::exchange(watch.usedAtLastLook_, used) != used && used < kPatienceInMs) return;
         puts("HANG");
         fflush(stdout);
         TerminateProcess(GetCurrentProcess(), EXIT_FAILURE);
@@ -56,6 +66,8 @@ private:
     static inline std::atomic<DWORD> raised_;
     void* handler_ = AddVectoredExceptionHandler(TRUE, OnException);
     HANDLE timer_ = nullptr;
+    ULONGLONG start_ = ProcessorMs();
+    ULONGLONG usedAtLastLook_ = 0;
 };
 
 enum class Place { PrinterData, UserKey, OlderDevmode, UserDevmode, Description, Gpd, SettingsFile, FontList, Picture };
