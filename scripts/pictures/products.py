@@ -19,6 +19,11 @@ def logo():
     return pen
 
 
+def printer_sheet():
+    """Room for a drawing of 270 x 210, reduced to what the page leaves it in the printer's sheet at 120 dpi."""
+    return Pen.on_sheet(234, 182).at(0, 0, 234 / 270)
+
+
 def cabinet(pen, x, y, width, depth, height, colors):
     """A box whose nearest upright edge starts at (x, y). Returns pens for its front (left) and its side."""
     front, side = pen.at(x - width, y - width * 0.16, rise=-0.16), pen.at(x, y, rise=0.3)
@@ -44,7 +49,7 @@ def panel(pen, left, top):
 
 
 def label_printer():
-    pen = Pen.on_sheet(270, 210)
+    pen = printer_sheet()
     pen.fill([(8, 168), (136, 192), (268, 150), (150, 120)], SHADOW)
     front, side = cabinet(pen, 136, 68, 118, 122, 116, (LIGHT, SLATE, PALE))
     side.box(0, 104, 122, 116, GRAY)
@@ -66,7 +71,7 @@ def label_printer():
 
 
 def print_module():
-    pen = Pen.on_sheet(270, 210)
+    pen = printer_sheet()
     # The packaging film that runs under the module.
     film = pen.at(4, 143, rise=-0.16)
     film.fill([(0, 22), (200, 22), (262, -8), (62, -8)], "#dcedf8")

@@ -29,6 +29,13 @@ bool IsIcon(const Dialog& dialog, int id) {
            (GetWindowLongW(dialog.Control(id), GWL_STYLE) & SS_TYPEMASK) == SS_ICON;
 }
 
+// The help viewer's window runs on a thread of its own and can outlive the sheet. Unloading the plug-in must not take
+// the viewer's code away under it.
+void KeepHelpViewerLoaded() {
+    HMODULE viewer = nullptr;
+    GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_PIN, L"hhctrl.ocx", &viewer);
+}
+
 // The device context of one WM_PAINT.
 class Painting {
 public:
@@ -118,7 +125,9 @@ bool Page::HandleCommand(int control, WORD code) {
     }
     for (const TabEntry& entry : tabs_) {
         if (entry.info.buttonId != control || entry.info.button != TabButton::Opens || code != BN_CLICKED) continue;
+        const int lastInput = LastInput();
         SwitchTo(entry);
+        OnTabClicked(std::ranges::find(kTabButtons, control) - kTabButtons.begin() + 1, lastInput);
         return true;
     }
     losingFocus_ = code == EN_KILLFOCUS;
@@ -174,7 +183,7 @@ void Page::Open() {
 }
 
 void Page::SwitchTo(const TabEntry& entry) {
-    options.log(L"CheckApplyButton(%d) bApplyActive: %d ", entry.info.number, bApplyActive_);
+    options.log(L"CheckApplyButton(%d) bApplyActive: %d, wEditfeld: %d", entry.info.number, bApplyActive_, LastInput());
     if (current_) {
         if (bApplyActive_) Collect();
         current_->tab->Leave();
@@ -256,6 +265,7 @@ void Page::ShowHelp() {
     if (!current_ || current_->info.helpContext == kNoHelp) return;
     const std::wstring file = GetHelpFileName_new(sheet.Printer(), sheet.dwSprachOffset);
     const DWORD context = current_->info.helpContext;
+    KeepHelpViewerLoaded();
     if (context == kHelpStartPage) {
         HtmlHelpW(dialog.Window(), file.c_str(), HH_DISPLAY_TOPIC, 0);
     } else {

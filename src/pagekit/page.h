@@ -106,9 +106,11 @@ protected:
     // The page opens on its first tab unless told otherwise; on none when no tab has this number.
     void OpenOn(WORD number) { firstTab_ = number; }
 
-    // Stores the page's records, which hold everything collected. False when a change was stored nowhere.
+    // Stores the page's records, which hold everything collected. False when a change would not be read back.
     virtual bool Store() = 0;
     virtual void OnActivated() {}
+    // The user has clicked a tab button, counted from 1, after working on that input of the tab before.
+    virtual void OnTabClicked(int /*button*/, int /*lastInput*/) {}
 
 private:
     struct TabEntry {
@@ -124,6 +126,7 @@ private:
     bool HandleNotification(UINT code);
     void Open();
     void SwitchTo(const TabEntry& entry);
+    int LastInput() const { return current_ ? current_->tab->LastInput() : 0; }
     void ShowCaptions() const;
     void Activate();
     void Deactivate();

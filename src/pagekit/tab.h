@@ -36,6 +36,8 @@ public:
     void Refresh();
     // An empty text clears and disables the line.
     void ShowLimitLine(const std::wstring& text) const;
+    // The input of the row that was worked last; 0 after the tab was built.
+    int LastInput() const { return lastInput_; }
 
 protected:
     // Adds the rows. Runs whenever the tab is built, with every control back at its place in the template.
@@ -66,8 +68,6 @@ protected:
     LONG ReadField(int edit, NumberFormat format, LONG stored, const Limits& limits, Correction correction);
     // Fills a row again from its record.
     void Refill(int input);
-    // The input of the row that was worked last; 0 after the tab was built.
-    int LastInput() const { return lastInput_; }
     std::wstring Say(const Wording& wording) const;
 
     Page& page;

@@ -30,6 +30,18 @@ TEST(InfoPage, ShowsVersionModelAndPicturesOnBothSheets) {
     }
 }
 
+TEST(InfoPage, EachSheetHasItsOwnPlaceForThePicture) {
+    SheetFixture fixture;
+    fixture.UseDpi(120);
+    for (const SheetKind kind : {SheetKind::Job, SheetKind::Printer}) {
+        SheetDriver sheet(fixture.plugin, fixture.printer, kind);
+        sheet.GoToPage(kInfoPage);
+        const auto picture = sheet.TakeScreenshot();
+        EXPECT_EQ(picture.Part({330, 110, 385, 240}).CountColours() > 1, kind == SheetKind::Job);
+        EXPECT_EQ(picture.Part({530, 120, 580, 240}).CountColours() > 1, kind == SheetKind::Printer);
+    }
+}
+
 TEST(InfoPage, ShowsTheInstalledVersionWhenItDiffers) {
     const SheetFixture fixture;
     WriteRegistryValue(HKEY_LOCAL_MACHINE, fixture.printer.driverKey(), L"DriverVersion", REG_SZ,

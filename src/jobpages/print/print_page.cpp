@@ -7,6 +7,7 @@
 #include "model/driver_paths.h"
 #include "model/gpd_reader.h"
 #include "pagekit/job_page.h"
+#include "pagekit/pictures.h"
 #include "resources/control_ids.h"
 
 namespace zt {
@@ -23,7 +24,7 @@ public:
                    .correctsFieldWhenLeft = true,
                    .framesCurrentCaption = !ui.HasFeature(DOC_FEATURE_EQSTUDIO)}),
           preview_(window, dm, ui.layout.dpi) {
-        LogModel();
+        LogOpening();
 
         // The label software sets everything but the heat itself, so it gets buttons only to reach the colour's heat.
         const bool reduced = ui.HasFeature(DOC_FEATURE_EQSTUDIO);
@@ -47,13 +48,22 @@ private:
         AddTab<ColourTab>({.number = 3, .caption = Text::TabColorPrinting, .helpContext = 72}, *this, preview_);
     }
 
-    void LogModel() const {
+    void LogOpening() const {
         if (!IsDebugFileOpen()) return;
         kLog(L"DruckenProc(WM_INITDIALOG) dwDocFeatures: 0x%x", ui.dwDocFeatures);
+        const RECT picture = SettingPictureRect();
+        kLog(L"DruckenProc() rect.top: %d, rect.left: %d, rect.right: %d, rect.bottom: %d", picture.top, picture.left,
+             picture.right, picture.bottom);
         if (const auto planes = GetGPDValue(GetDriverPath(ui.Printer(), DriverPath::DataFile), kGpdPlanes)) {
             kLog(L"DruckenProc() ColorMode vorhanden - DevNumOfPlanes: %s", *planes);
         }
         kLog(L"DruckenProc() dwPrintFeature: 0x%x", ui.SuppFeatures[FEATURE_PRINT]);
+    }
+
+    void OnTabClicked(int button, int lastInput) override {
+        const bool list = dialog.IsList(lastInput);
+        kLog(L"DruckenProc(IDC_TABSCHALTER_%d) wEditfeld: %d, wCombofeld: %d", button, list ? 0 : lastInput,
+             list ? lastInput : 0);
     }
 
     bool Store() override {
