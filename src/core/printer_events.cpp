@@ -47,7 +47,7 @@ const wchar_t* SetUp(HANDLE hPrinter, const std::wstring& name) {
     const bool switches = SetupAdditionalSettings(hPrinter, description);
     const bool fonts = SetupVectorFonts(hPrinter, description);
     const bool equipment = SetupDeviceOptions(hPrinter, description);
-    const ParamSetup param = SetupPrinterParam(hPrinter, description, name, nullptr);
+    const ParamSetup param = SetupPrinterParam(hPrinter, description, SettingsSource::ModelDefaults, name, nullptr);
     if (param.featuresError) {
         ShowError(Format(L"Registry Access Denied - SetPrinterData(REG_KEY_FEATURES) 0x%x ", param.featuresError),
                   L"SetupPrinterParam()");

@@ -37,6 +37,14 @@ DWORD SetDefaultDevmode(HANDLE hPrinter, DWORD level, DEVMODEW& devmode) {
     return ErrorOf(SetPrinterW(hPrinter, level, reinterpret_cast<BYTE*>(&info), 0));
 }
 
+// Our block ends the devmode. Empty when another one stands there.
+std::span<BYTE> PrivatePartOf(DEVMODEW& devmode) {
+    if (devmode.dmDriverExtra < kDevmodeSize) return {};
+    const std::span whole(reinterpret_cast<BYTE*>(&devmode), devmode.dmSize + devmode.dmDriverExtra);
+    const std::span<BYTE> part = whole.last(kDevmodeSize);
+    return RecordFrom<OEM_DMEXTRAHEADER>(part).dwSignature == kDevmodeSignature ? part : std::span<BYTE>();
+}
+
 }  // namespace
 
 bool SaveDevmodeSettings(const std::wstring& printerName, HANDLE hPrinter, ZT_DEVMODE& dm, UserForm userForm) {
@@ -84,6 +92,38 @@ bool SaveUserDevmodeSettings(HANDLE hPrinter, DEVMODEW& publicDm, const ZT_DEVMO
     DebugDevmode(L"SaveUserDevmodeSettings", publicDm);
     Dump(dm);
     return !error;
+}
+
+bool RenewPrinterDefault(HANDLE hPrinter, const ZT_DEVMODE& dm) {
+    const auto info = GetPrinterInfo8(hPrinter);
+    if (!info) {
+        kLog.Error(L"RenewPrinterDefault() GetPrinter 8 ERROR %d ", info.error());
+        return false;
+    }
+    if (!(*info)->pDevMode) return true;
+    DEVMODEW& publicDm = *(*info)->pDevMode;
+    const std::span<BYTE> privatePart = PrivatePartOf(publicDm);
+    if (privatePart.empty()) return true;
+
+    std::ranges::copy(BytesOf(dm), privatePart.begin());
+    SetPublicPaper(publicDm, dm.ShortDevmode);
+    publicDm.dmFields &= ~DM_FORMNAME;  // the name is still the earlier form's
+    // A user-defined form is nothing but its size.
+    SetFlag(publicDm.dmFields, DM_PAPERLENGTH | DM_PAPERWIDTH, publicDm.dmPaperSize == DMPAPER_USER);
+    if (const short orientation = dm.ShortDevmode.dmOrientation;
+        orientation == DMORIENT_PORTRAIT || orientation == DMORIENT_LANDSCAPE) {
+        publicDm.dmOrientation = orientation;
+    }
+    const DWORD error = SetDefaultDevmode(hPrinter, kPrinterDefaultLevel, publicDm);
+    if (error) kLog.Error(L"RenewPrinterDefault() SetPrinter 8 ERROR %d ", error);
+    return !error;
+}
+
+void SetPublicPaper(DEVMODEW& publicDm, const SHORT_DEVMODE& paper) {
+    publicDm.dmPaperSize = static_cast<short>(paper.dmPaperSize);
+    publicDm.dmPaperWidth = paper.dmPaperWidth;
+    publicDm.dmPaperLength = paper.dmPaperLength;
+    publicDm.dmFields = (publicDm.dmFields & ~(DM_PAPERLENGTH | DM_PAPERWIDTH)) | DM_PAPERSIZE;
 }
 
 bool SaveBarcodeSettings(const std::wstring& printerName, HANDLE hPrinter, const BarcodeTables& tables) {

@@ -29,6 +29,13 @@ bool SaveDevmodeSettings(const std::wstring& printerName, HANDLE hPrinter, ZT_DE
 // Makes the whole devmode, of which `dm` is the last part, the printer's and the user's default.
 bool SaveUserDevmodeSettings(HANDLE hPrinter, DEVMODEW& publicDm, const ZT_DEVMODE& dm);
 
+// Puts `dm` and its paper into the spooler's default devmode for all users, from which a job takes its settings while
+// the application manages the size. True also when the spooler keeps none with a block of ours.
+bool RenewPrinterDefault(HANDLE hPrinter, const ZT_DEVMODE& dm);
+
+// Copies the form and its size, and marks the form as the one that counts.
+void SetPublicPaper(DEVMODEW& publicDm, const SHORT_DEVMODE& paper);
+
 bool SaveBarcodeSettings(const std::wstring& printerName, HANDLE hPrinter, const BarcodeTables& tables);
 
 }  // namespace zt

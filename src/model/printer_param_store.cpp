@@ -68,6 +68,19 @@ bool BeginSaving(HANDLE hPrinter, const std::wstring& printerName, const wchar_t
     return !error;
 }
 
+// The pages offer the transmission settings and the language on every model. Where the model lacks the feature, the
+// record is all zeros and is not stored until the user changes something.
+PRN_INTERFACE InterfaceWithoutFeature(const StoredValues& stored) {
+    return RecordFrom<PRN_INTERFACE>(stored.Read(kInterface.valueName, kInterface.nameInLog).value_or(Bytes()));
+}
+
+bool HasChanged(const PRN_INTERFACE& settings, HANDLE hPrinter, const std::wstring& printerName) {
+    PRN_INTERFACE before = InterfaceWithoutFeature({hPrinter, printerName, kToolsLog, L"SavePrinterParam"});
+    before.dwRibbonControl = settings.dwRibbonControl;
+    before.lRCorrection = settings.lRCorrection;
+    return !std::ranges::equal(BytesOf(before), BytesOf(settings));
+}
+
 DWORD EquipmentOf(const DEVICE_OPTIONS& options, DWORD dwTransmitParameter) {
     const PrinterOptions& fitted = options.printerOptions;
     const struct {
@@ -118,7 +131,9 @@ PrinterParam GetPrinterParam(HANDLE hPrinter, const std::wstring& printerName) {
         record = value ? RecordFrom<Record>(*value) : described(OpenXML(hPrinter));
         return true;
     };
-    read(kInterface, param.prnInterface, GetDataTransmissionParamFromXML_new);
+    if (!read(kInterface, param.prnInterface, GetDataTransmissionParamFromXML_new)) {
+        param.prnInterface = InterfaceWithoutFeature(stored);
+    }
     if (read(kPhotocell, param.photocell, DefaultPhotocell)) {
         param.prnInterface.dwRibbonControl = param.photocell.dwRibbonControl;
     }
@@ -149,7 +164,9 @@ bool SavePrinterParam(const PrinterParam& param, HANDLE hPrinter, const std::wst
         {kShiftOptim, BytesOf(param.shiftOptim)},
     };
     for (const auto& [which, bytes] : records) {
-        if (!param.SuppFeatures[which.feature]) continue;
+        const bool kept = param.SuppFeatures[which.feature] ||
+                          (which.feature == FEATURE_INTERFACE && HasChanged(param.prnInterface, hPrinter, printerName));
+        if (!kept) continue;
         stored &= SetBufferToRegistry(printerName, which.valueName, target.hPrinter, bytes, target.bServer);
     }
     return stored;

@@ -64,10 +64,18 @@ void DescribeModel(HANDLE hPrinter, ETIQUOR_PARAM& record) {
     record.dwAusrichtung = std::min<DWORD>(record.dwAusrichtung, kAlignRight);
 }
 
+// What the job sheet's pages put into the record when these settings are applied there.
+void MirrorJobSettings(HANDLE hPrinter, const ZT_DEVMODE& dm, ETIQUOR_PARAM& record) {
+    record.dwCodepage = GetWindowsCodepage(dm.wCodepage);
+    record.dwAusrichtung = dm.dwAusrichtung;
+    const bool scanner = GetDeviceOptions(hPrinter, {}).printerOptions.dwAusstattung & kScannerBits.mounted;
+    if (scanner && dm.scanner_dwMode < kScannerModeNotSet) record.dwScannerMode = dm.scanner_dwMode;
+}
+
 ETIQUOR_PARAM NewEtiquorParam(HANDLE hPrinter, const PRN_INTERFACE& settings, const ZT_DEVMODE* dm) {
     ETIQUOR_PARAM record{};
     MirrorProtocol(record, settings);
-    if (dm) record.dwCodepage = GetWindowsCodepage(dm->wCodepage);
+    if (dm) MirrorJobSettings(hPrinter, *dm, record);
     // The ID is the model's, whatever a settings file says.
     if (const XmlValue id = PrinterValue(OpenXML(hPrinter), L"PrinterID")) {
         record.szPrinterID.Set(id.text);
@@ -110,8 +118,8 @@ bool SetupDeviceOptions(HANDLE hPrinter, const XmlFile& xml) {
     return SaveDeviceOptions(options, hPrinter, {}, dwTransmitParameter);
 }
 
-ParamSetup SetupPrinterParam(HANDLE hPrinter, const XmlFile& xml, const std::wstring& printerName,
-                             const ZT_DEVMODE* dm) {
+ParamSetup SetupPrinterParam(HANDLE hPrinter, const XmlFile& xml, SettingsSource source,
+                             const std::wstring& printerName, const ZT_DEVMODE* dm) {
     kLog(L"SetupPrinterParam() Start, %d ", kLoggedParamSize);
     PrinterParam param = GetDefaultPrinterParam(xml);
     if (GetDeviceOptionsFlagsIntern(hPrinter) & DEVICE_OPTION_PROTOCOL_FIXED) {
@@ -120,9 +128,11 @@ ParamSetup SetupPrinterParam(HANDLE hPrinter, const XmlFile& xml, const std::wst
 
     const DWORD featuresError = WritePrinterData(hPrinter, REG_KEY_FEATURES, REG_BINARY, BytesOf(param.SuppFeatures));
     if (featuresError) kLog.Error(L"SetupPrinterParam() REG_KEY_FEATURES failed. ");
-    const bool paramStored = SavePrinterParam(param, hPrinter, {});
-
     const ETIQUOR_PARAM record = NewEtiquorParam(hPrinter, param.prnInterface, dm);
+
+    // A model without interface features starts from zeros, whatever its description says.
+    if (source == SettingsSource::ModelDefaults && !param.SuppFeatures[FEATURE_INTERFACE]) param.prnInterface = {};
+    const bool paramStored = SavePrinterParam(param, hPrinter, {});
     const bool recordStored = SetBufferToRegistry(printerName, REG_KEY_EQSTUDIO, hPrinter, BytesOf(record));
     if (recordStored) kLog(L"SetupPrinterParam() ETIQUOR_PARAM abgespeichert ");
     kLog(L"SetupPrinterParam() Ende ");

@@ -19,6 +19,8 @@ WORD GetForceColorFromXML(const XmlFile& xml);
 
 bool SetupDeviceOptions(HANDLE hPrinter, const XmlFile& xml);
 
+enum class SettingsSource { ModelDefaults, SettingsFile };
+
 struct ParamSetup {
     DWORD featuresError;  // of writing the feature words
     bool recordsStored;
@@ -26,9 +28,10 @@ struct ParamSetup {
     explicit operator bool() const { return !featuresError && recordsStored; }
 };
 
-// Writes printer data. Only "EQStudio" also goes to the user's key, and takes its code page from `dm`, if given.
-ParamSetup SetupPrinterParam(HANDLE hPrinter, const XmlFile& xml, const std::wstring& printerName,
-                             const ZT_DEVMODE* dm);
+// Writes printer data. Only "EQStudio" also goes to the user's key, and mirrors the job settings `dm`, if given.
+// The equipment must have been set up before.
+ParamSetup SetupPrinterParam(HANDLE hPrinter, const XmlFile& xml, SettingsSource source,
+                             const std::wstring& printerName, const ZT_DEVMODE* dm);
 
 // Renews what a stored "EQStudio" says about the model and the plug-in.
 bool SetupEtiquorParam(HANDLE hPrinter, const std::wstring& printerName);

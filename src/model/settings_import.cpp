@@ -6,7 +6,6 @@
 #include "model/form_lookup.h"
 #include "model/form_selection.h"
 #include "model/gpd_reader.h"
-#include "model/printer_setup.h"
 #include "model/recognition.h"
 #include "model/settings_store.h"
 #include "model/xml/barcode_groups.h"
@@ -95,12 +94,8 @@ bool UserHasOwnSettings(const std::wstring& printerName) {
 
 void Update(const WorkingDevmode& working, const ZT_DEVMODE& dm) {
     if (working.privateDm) *working.privateDm = dm;
-    DEVMODEW* publicDm = working.publicDm;
-    if (!publicDm) return kXmlLog(L"ImportPrivateDevmode() kein pPublicDM vorhanden ");
-    publicDm->dmPaperSize = static_cast<short>(dm.ShortDevmode.dmPaperSize);
-    publicDm->dmPaperWidth = dm.ShortDevmode.dmPaperWidth;
-    publicDm->dmPaperLength = dm.ShortDevmode.dmPaperLength;
-    publicDm->dmFields = (publicDm->dmFields & ~(DM_PAPERLENGTH | DM_PAPERWIDTH)) | DM_PAPERSIZE;
+    if (!working.publicDm) return kXmlLog(L"ImportPrivateDevmode() kein pPublicDM vorhanden ");
+    SetPublicPaper(*working.publicDm, dm.ShortDevmode);
 }
 
 enum class Presence { Absent, Whole, LeftOpen };
@@ -165,12 +160,12 @@ bool ReplaceAllSettings(HANDLE hPrinter, const std::wstring& printerName, const 
     const SaveTarget target = OpenForSaving(printerName, hPrinter);
     if (!target.hPrinter || target.bServer) return false;
 
-    // Everything goes to printer data alone. The user's copies, which would win over it, are removed only once it is
+    // Everything goes to the printer alone. The user's copies, which would win over it, are removed only once it is
     // all there: until then they may be the only whole set of settings.
     const auto dm = ImportPrivateDevmode(
         target.hPrinter, xml, {.bForceForm = true, .wForceColor = GetForceColorFromXML(xml), .language = language});
-    if (!dm || !StoreUserFormSwitch(target.hPrinter, *dm) || !SetupPrinterParam(target.hPrinter, xml, {}, &*dm) ||
-        !SetupDeviceOptions(target.hPrinter, xml)) {
+    if (!dm || !StoreUserFormSwitch(target.hPrinter, *dm) || !SetupDeviceOptions(target.hPrinter, xml) ||
+        !SetupPrinterParam(target.hPrinter, xml, source, {}, &*dm) || !RenewPrinterDefault(target.hPrinter, *dm)) {
         return false;
     }
     HCURegistryLoeschen(printerName);

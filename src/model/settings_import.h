@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "model/printer_setup.h"
 #include "model/xml_reader.h"
 #include "records/devmode.h"
 #include "support/language.h"
@@ -24,16 +25,15 @@ std::optional<ZT_DEVMODE> ImportPrivateDevmode(HANDLE hPrinter, const XmlFile& x
 // printer's settings.
 bool IsUsableSettingsFile(const XmlFile& xml);
 
-enum class SettingsSource { ModelDefaults, SettingsFile };
-
 // The two parts of a devmode that the caller is working with. Either may be missing.
 struct WorkingDevmode {
     DEVMODEW* publicDm = nullptr;
     ZT_DEVMODE* privateDm = nullptr;
 };
 
-// Replaces all of a local printer's settings, the user's own copies included, and brings `working` up to date.
-// False when the file is not usable or something was not stored; the user's copies are then kept.
+// Replaces all of a local printer's settings, the user's own copies and the spooler's default devmode included, and
+// brings `working` up to date. False when the file is not usable or something was not stored; the user's copies are
+// then kept.
 bool ReplaceAllSettings(HANDLE hPrinter, const std::wstring& printerName, const XmlFile& xml, SettingsSource source,
                         SprachOffset language, const WorkingDevmode& working = {});
 

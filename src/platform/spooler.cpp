@@ -59,6 +59,10 @@ SpoolerResult<PRINTER_INFO_4W> GetPrinterInfo4(HANDLE printer) {
     return QueryPrinter<PRINTER_INFO_4W>(printer, 4);
 }
 
+SpoolerResult<PRINTER_INFO_8W> GetPrinterInfo8(HANDLE printer) {
+    return QueryPrinter<PRINTER_INFO_8W>(printer, 8);
+}
+
 SpoolerResult<DRIVER_INFO_2W> GetDriverInfo2(HANDLE printer) {
     return QueryDriver<DRIVER_INFO_2W>(printer, 2);
 }

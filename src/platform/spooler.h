@@ -35,6 +35,7 @@ Result<PrinterHandle> OpenPrinterWith(const std::wstring& name, ACCESS_MASK acce
 SpoolerResult<PRINTER_INFO_2W> GetPrinterInfo2(HANDLE printer);
 SpoolerResult<PRINTER_INFO_3> GetPrinterInfo3(HANDLE printer);
 SpoolerResult<PRINTER_INFO_4W> GetPrinterInfo4(HANDLE printer);
+SpoolerResult<PRINTER_INFO_8W> GetPrinterInfo8(HANDLE printer);
 SpoolerResult<DRIVER_INFO_2W> GetDriverInfo2(HANDLE printer);
 SpoolerResult<DRIVER_INFO_3W> GetDriverInfo3(HANDLE printer);
 SpoolerResult<DRIVER_INFO_4W> GetDriverInfo4(HANDLE printer);

@@ -1,3 +1,4 @@
+#include "platform/spooler.h"
 #include "tests/fixtures/failing_write.h"
 #include "tests/fixtures/settings_file.h"
 #include "tests/fixtures/sheet_fixture.h"
@@ -88,6 +89,71 @@ TEST_F(SettingsImport, TheDefaultsRepairAPrinterThatHasLostItsSettings) {
     EXPECT_EQ(PrinterData(printer, L"PrinterInterface"), transmission);
     EXPECT_EQ(WordAt(PrinterData(printer, L"PrivateDevmode"), 1962), 1084) << "the head width, from the description";
     EXPECT_EQ(UserValue(printer, L"EQStudio").size(), 96u);
+}
+
+TEST_F(SettingsImport, ATextThatHoldsTheNameOfAnElementHidesNothing) {
+    ChangeStored(printer, L"PrinterInterface", [&](Bytes& record) {
+        PutText(record, 600, folder.Write(L"Language ExternalFilePath.txt", "x"));
+        PutText(record, 1120, folder.Write(L"SendJobName.prn", "x"));
+        PutDword(record, 1644, 1);
+        PutDword(record, 2192, 3);
+    });
+    const Bytes before = PrinterData(printer, L"PrinterInterface");
+    ASSERT_TRUE(ExportSettings(printer, path) && ImportSettings(printer, path));
+    EXPECT_EQ(PrinterData(printer, L"PrinterInterface"), before);
+}
+
+TEST_F(SettingsImport, TheSpoolersDefaultDevmodeFollows) {
+    SheetDriver sheet = OpenJobSheet();
+    sheet.GoToPage(5117);
+    sheet.Type(6110, L"70");
+    sheet.Ok();
+    ReplaceInFile(path, "<Contrast>100", "<Contrast>130");
+    ReplaceInFile(path, "<PaperLength>600", "<PaperLength>613");
+    ReplaceInFile(path, "<Orientation>1", "<Orientation>2");
+    {
+        const auto denied = REDIRECT_IMPORT(SetPrinterW, [](auto...) {
+            SetLastError(ERROR_ACCESS_DENIED);
+            return FALSE;
+        });
+        EXPECT_FALSE(ImportSettings(printer, path));
+    }
+    ASSERT_TRUE(ImportSettings(printer, path));
+
+    const auto info = GetPrinterInfo8(printer.handle());
+    const DEVMODEW& devmode = *(*info)->pDevMode;
+    const ByteView whole(reinterpret_cast<const BYTE*>(&devmode), devmode.dmSize + devmode.dmDriverExtra);
+    EXPECT_EQ(WordAt(whole.last(3892), 100), 130);
+    EXPECT_EQ(devmode.dmFields & 0xE, 0xEu);
+    EXPECT_THAT((std::array{devmode.dmPaperSize, devmode.dmPaperLength, devmode.dmOrientation}),
+                testing::ElementsAre(256, 613, 2));
+}
+
+TEST(SettingsImportByModel, TheLabelSoftwareKeepsScannerModeAndAlignment) {
+    const SheetFixture fixture(L"LUMEN104");
+    const ScratchFolder folder;
+    const std::wstring path = folder.PathOf(L"settings.xml");
+    ChangeStored(fixture.printer, L"PrivateDevmode", [](Bytes& dm) {
+        PutWord(dm, 52, 2);
+        PutDword(dm, 2032, 1);
+    });
+    ASSERT_TRUE(ExportSettings(fixture.printer, path) && ImportSettings(fixture.printer, path));
+    EXPECT_EQ(DwordAt(PrinterData(fixture.printer, L"EQStudio"), 56), 1u);
+    EXPECT_EQ(DwordAt(PrinterData(fixture.printer, L"EQStudio"), 60), 2u);
+}
+
+TEST(SettingsImportByModel, ABareModelsTransmissionIsResetAndBroughtBack) {
+    const SheetFixture fixture(L"NIHIL");
+    const ScratchFolder folder;
+    const std::wstring path = folder.PathOf(L"settings.xml");
+    Bytes changed(2232);
+    PutDword(changed, 20, 1);
+    PutPrinterData(fixture.printer, L"PrinterInterface", changed);
+
+    ASSERT_TRUE(ExportSettings(fixture.printer, path) && ImportSettings(fixture.printer, fixture.printer.xmlPath()));
+    EXPECT_EQ(PrinterData(fixture.printer, L"PrinterInterface"), Bytes(2232));
+    ASSERT_TRUE(ImportSettings(fixture.printer, path));
+    EXPECT_EQ(PrinterData(fixture.printer, L"PrinterInterface"), changed);
 }
 
 TEST_F(SettingsImport, AFailedWriteIsReportedAndSparesTheUsersSettings) {

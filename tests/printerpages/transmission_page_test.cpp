@@ -129,10 +129,18 @@ TEST(TransmissionPage, AFixedProtocolIsHiddenAndSwitchedOn) {
     EXPECT_EQ(DwordAt(fixture.Stored(), 4), 1);
 }
 
+TEST(TransmissionPage, ABareModelStoresItsRecordOnceSomethingIsChanged) {
+    const Transmission fixture(L"NIHIL");
+    EXPECT_THAT(fixture.Stored(), IsEmpty());
+    SheetDriver sheet = fixture.Open(kProtocol);
+    sheet.Choose(6222, 1);
+    sheet.Ok();
+    EXPECT_THAT(fixture.Framing(), ElementsAre(1, 0, 0, 0x5E, 0x5F));
+    EXPECT_EQ(fixture.Open(kProtocol).Selection(6222), 1);
+}
+
 TEST(TransmissionPage, ABareModelKeepsWhatItCannotShowAndHasNoBackup) {
     const Transmission fixture(L"NIHIL");
-    // Without any feature of the interface, its record would not be stored at all.
-    ChangeStored(fixture.printer, L"SuppFeatures", [](Bytes& features) { PutDword(features, 0, 1); });
     PutPrinterData(fixture.printer, L"PrinterInterface", Bytes(2232));
     fixture.Store(20, 2);
     SheetDriver sheet = fixture.Open(kProtocol);

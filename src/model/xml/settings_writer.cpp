@@ -59,8 +59,19 @@ void SettingsWriter::Value(Level level, const std::wstring& name, LONG number) {
 }
 
 void SettingsWriter::Values(Level level, std::span<const Element> elements) {
-    for (const Element& element : elements) {
-        Value(level, element.name, element.get());
+    std::vector<bool> taken(elements.size());
+    const std::function<void(size_t)> write = [&](size_t index) {
+        if (taken[index]) return;
+        taken[index] = true;
+        const Element& element = elements[index];
+        const std::wstring text = element.get();
+        for (size_t other = 0; other < elements.size(); ++other) {
+            if (Contains(text, elements[other].name) || Contains(element.name, elements[other].name)) write(other);
+        }
+        Value(level, element.name, text);
+    };
+    for (size_t index = 0; index < elements.size(); ++index) {
+        write(index);
     }
 }
 

@@ -27,6 +27,9 @@ public:
 
     void Value(Level level, const std::wstring& name, const std::wstring& text);
     void Value(Level level, const std::wstring& name, LONG number);
+
+    // In their order, except that an element moves before a text that holds its name (the path C:\Language\a.txt):
+    // the lookup takes the first line with the name.
     void Values(Level level, std::span<const Element> elements);
 
     void Write(const Item& item, const std::wstring& comment = {});
