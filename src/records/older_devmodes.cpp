@@ -56,6 +56,13 @@ bool HasScaling(const ZT_DEVMODE& dm) {
     return IsMasterUnit(dm.FixedData.wMasterUnit) && dm.wSkalierung >= 50;
 }
 
+// A converted block keeps its older version word until it is saved, and Windows may store it as a user's devmode
+// before.
+bool IsConverted(const ZT_DEVMODE& dm) {
+    return dm.dmOEMExtra.dwSize == kDevmodeSize && dm.wDevmodeAngepasst == 1 &&
+           ValidityOf(dm.szPassword) == Validity::Current;
+}
+
 // An older layout shows in where its resolution sits; a field that only the later one has tells two neighbours apart.
 Layouts RecogniseLayouts(const Block& block) {
     const auto asCurrent = RecordFrom<ZT_DEVMODE>(block);
@@ -69,6 +76,17 @@ Layouts RecogniseLayouts(const Block& block) {
     if (IsMasterUnit(At<WORD>(block, 1936)) && hasPrintableWidth) found |= k252;  // the passage width shares the DWORD
     if (IsMasterUnit(asCurrent.FixedData.wMasterUnit)) found |= HasScaling(asCurrent) ? k262 : k260;
     return found;
+}
+
+// A width may happen to read as a resolution, so that two layouts fit; the size in the block's header then decides.
+const Layout* LayoutOf(const Block& block) {
+    const Layouts found = RecogniseLayouts(block);
+    const DWORD size = At<OEM_DMEXTRAHEADER>(block, 0).dwSize;
+    const Layout* best = nullptr;
+    for (const Layout& layout : kLayouts) {
+        if (found & layout.bit && (!best || layout.size == size)) best = &layout;
+    }
+    return best;
 }
 
 // Where a move goes in the current layout: a field, its first bytes, or all fields from one through another.
@@ -265,15 +283,22 @@ void ConvertFontSlots(const Layout& layout, const Block& old, ZT_DEVMODE& dm) {
     }
 }
 
+// Before 2.6 the offset was only chosen from a list. What lies outside the usual range is no offset.
+LONG TearOffOffset(const Layout& layout, const Block& old, WORD wAbreissAuswahl) {
+    constexpr LONG kUsual = 120;
+    constexpr LONG kLargest = 700;
+    if (layout.bit & kUpTo252) return wAbreissAuswahl ? 0 : kUsual;
+    const LONG stored = At<LONG>(old, offsetof(ZT_DEVMODE, lTearOffOffset));
+    return stored >= 0 && stored <= kLargest ? stored : 0;
+}
+
 ZT_DEVMODE ConvertDevmode(const Layout& layout, const Block& old) {
     ZT_DEVMODE dm = MovedFields(layout, old);
     ConvertFlags(dm);
     ConvertTexts(layout, old, dm);
     ConvertFontSlots(layout, old, dm);
-    if (layout.bit & kUpTo252) {
-        SetDeviceDefaults(dm);
-        dm.lTearOffOffset = dm.wAbreissAuswahl ? 0 : 120;
-    }
+    if (layout.bit & kUpTo252) SetDeviceDefaults(dm);
+    dm.lTearOffOffset = TearOffOffset(layout, old, dm.wAbreissAuswahl);
     if (layout.bit & k241To252 && dm.wAbtastAuswahl) dm.wAbtastPosition = dm.wAbtastpos;
 
     // The block goes into UNIDRV's devmode, which needs the header; the two words tell where it came from.
@@ -304,19 +329,16 @@ void ReplaceRetiredModes(ZT_DEVMODE& dm) {
 }  // namespace
 
 ZT_DEVMODE Devmode_Konverter(ByteView stored) {
-    auto block = RecordFrom<Block>(stored);
+    const auto block = RecordFrom<Block>(stored);
     auto dm = RecordFrom<ZT_DEVMODE>(stored);
 
-    const Layouts found = RecogniseLayouts(block);
-    if (!found && !(HasScaling(dm) && dm.w9999 == kLayoutMark)) {
+    const bool current = IsConverted(dm) || (HasScaling(dm) && dm.w9999 == kLayoutMark);
+    if (const Layout* layout = current ? nullptr : LayoutOf(block)) {
+        dm = ConvertDevmode(*layout, block);
+        LogConversion(*layout, dm);
+    } else if (!current) {
         kLog(L"Devmode_Konverter() keine Version gefunden. wMasterUnit: %d, wSkalierung: %d, w9999: %d ",
              dm.FixedData.wMasterUnit, dm.wSkalierung, dm.w9999);
-    }
-    for (const Layout& layout : kLayouts) {
-        if (!(found & layout.bit)) continue;
-        dm = ConvertDevmode(layout, block);
-        block = RecordFrom<Block>(BytesOf(dm));
-        LogConversion(layout, dm);
     }
     ReplaceRetiredModes(dm);
     return dm;

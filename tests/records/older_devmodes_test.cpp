@@ -247,6 +247,33 @@ TEST(OlderDevmodes, AnUnusedAlternativeListGivesTheDefault) {
     EXPECT_EQ(dm.wAbtastPosition, 10);
 }
 
+TEST(OlderDevmodes, TheTearOffOffsetOfLayout26IsKept) {
+    for (const Column column : {k260, k262}) {
+        Bytes old = OlderBlock(kLayouts[column]);
+        PutDword(old, 272, 135);
+        EXPECT_EQ(Devmode_Konverter(old).lTearOffOffset, 135);
+    }
+}
+
+TEST(OlderDevmodes, AConvertedBlockIsNotConvertedAgain) {
+    for (const OlderLayout& layout : kLayouts) {
+        const ZT_DEVMODE once = Devmode_Konverter(OlderBlock(layout));
+        ExpectWords(Devmode_Konverter(BytesOf(once)), BytesOf(once));
+    }
+}
+
+TEST(OlderDevmodes, AWidthThatReadsAsAResolutionDoesNotMislead) {
+    // Labels of up to 600 dots, and a print head of 300 bytes.
+    for (const auto& [column, offset, width] : {std::tuple{k252, 1940, 600}, {k262, 1936, 300}}) {
+        const OlderLayout& layout = kLayouts[column];
+        Bytes old = OlderBlock(layout);
+        PutDword(old, 0, layout.size);
+        PutWord(old, 270, 0);
+        PutDword(old, offset, width);
+        ExpectWords(Devmode_Konverter(old), ExpectedBlock(layout, old));
+    }
+}
+
 TEST(OlderDevmodes, CurrentAndUnknownBlocksOnlyLoseTheirRetiredModes) {
     struct {
         WORD unit;
