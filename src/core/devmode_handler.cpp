@@ -1,9 +1,9 @@
 #include "core/devmode_handler.h"
 
 #include <cstring>
-#include <mutex>
 
 #include "core/public_devmode_merge.h"
+#include "model/devmode_cache.h"
 #include "model/devmode_store.h"
 #include "model/recognition.h"
 #include "support/allocation.h"
@@ -12,44 +12,6 @@ namespace zt {
 namespace {
 
 constexpr Log kLog{L"UI(devmodeUI)"};
-
-// The stored devmode of the printer merged last, as a job is merged many times. The lock is for the spooler, which
-// merges the jobs of several printers at once.
-class DevmodeCache {
-public:
-    std::optional<ZT_DEVMODE> Read(HANDLE hPrinter, const std::wstring& printerName) {
-        if (const auto cached = Find(hPrinter, printerName)) {
-            kLog(L"ConvertOEMDevmode() verwende gespeicherte DevmodeSettings ");
-            return cached;
-        }
-        const auto stored = ReadDevmodeSettings(hPrinter);
-        const std::scoped_lock lock(mutex_);
-        hPrinter_ = hPrinter;
-        printerName_ = printerName;
-        devmode_ = stored;
-        return stored;
-    }
-
-    void Invalidate() {
-        const std::scoped_lock lock(mutex_);
-        devmode_.reset();
-    }
-
-private:
-    // Handle values are reused, so only the name tells that it is still the same printer.
-    std::optional<ZT_DEVMODE> Find(HANDLE hPrinter, const std::wstring& printerName) {
-        const std::scoped_lock lock(mutex_);
-        const bool same = hPrinter == hPrinter_ && !printerName.empty() && printerName == printerName_;
-        return same ? devmode_ : std::nullopt;
-    }
-
-    std::mutex mutex_;
-    HANDLE hPrinter_ = nullptr;
-    std::wstring printerName_;
-    std::optional<ZT_DEVMODE> devmode_;
-};
-
-DevmodeCache gDevmodeCache;
 
 // Either block may be of an older layout, and shorter than ZT_DEVMODE.
 struct PrivateParts {
@@ -68,7 +30,7 @@ void ConvertOEMDevmode(HANDLE hPrinter, const std::wstring& printerName, Private
     if (in.dwSignature != out.dwSignature) {
         kLog(L"Unknown DEVMODE signature, pOEMDMIn ignored.");
     } else if (wPrioritaet != kSizeByApplication) {
-        if (const auto stored = gDevmodeCache.Read(hPrinter, printerName)) {
+        if (const auto stored = ReadCachedDevmode(hPrinter, printerName)) {
             std::memcpy(parts.out, &*stored, std::min({in.dwSize, out.dwSize, DWORD{kDevmodeSize}}));
         }
     }
@@ -145,10 +107,6 @@ HRESULT hrOEMDevMode(DWORD dwMode, OEMDMPARAM* pOemDMParam) {
     kLog.Error(L"hrOEMDevMode() ERROR_INVALID_PARAMETER, dwMode: %u ", dwMode);
     SetLastError(ERROR_INVALID_PARAMETER);
     return E_FAIL;
-}
-
-void InvalidateDevmodeCache() {
-    gDevmodeCache.Invalidate();
 }
 
 }  // namespace zt

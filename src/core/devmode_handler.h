@@ -7,7 +7,4 @@ namespace zt {
 
 HRESULT hrOEMDevMode(DWORD dwMode, OEMDMPARAM* pOemDMParam);
 
-// Makes the next merge read the stored settings afresh.
-void InvalidateDevmodeCache();
-
 }  // namespace zt

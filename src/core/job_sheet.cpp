@@ -1,7 +1,6 @@
 // Which pages the job-settings sheet gets.
 #include <utility>
 
-#include "core/devmode_handler.h"
 #include "core/property_sheets.h"
 #include "fontpages/barcodes/barcode_page.h"
 #include "fontpages/fonts/fonts_page.h"
@@ -10,6 +9,7 @@
 #include "jobpages/material/material_page.h"
 #include "jobpages/module/print_module_page.h"
 #include "jobpages/print/print_page.h"
+#include "model/devmode_cache.h"
 #include "model/devmode_dump.h"
 #include "model/devmode_store.h"
 #include "model/driver_paths.h"

@@ -1,5 +1,6 @@
 // The saving half of devmode_store.h.
 
+#include "model/devmode_cache.h"
 #include "model/devmode_dump.h"
 #include "model/devmode_store.h"
 #include "model/settings_store.h"
@@ -74,7 +75,9 @@ bool SaveDevmodeSettings(const std::wstring& printerName, HANDLE hPrinter, ZT_DE
     if (userForm == UserForm::Store && ftkn.EnableUserForm) {
         saved &= SetBufferToRegistry(name, REG_KEY_ENABLE_USER_FORM, target.hPrinter, BytesOf(ftkn.EnableUserForm));
     }
-    return store(REG_KEY_PRIVATE_DEVMODE, BytesOf(dm)) && saved;
+    saved &= store(REG_KEY_PRIVATE_DEVMODE, BytesOf(dm));
+    InvalidateDevmodeCache();
+    return saved;
 }
 
 bool SaveUserDevmodeSettings(HANDLE hPrinter, DEVMODEW& publicDm, const ZT_DEVMODE& dm) {
@@ -88,6 +91,7 @@ bool SaveUserDevmodeSettings(HANDLE hPrinter, DEVMODEW& publicDm, const ZT_DEVMO
     }
     const DWORD error = SetDefaultDevmode(hPrinter, kUserDefaultLevel, publicDm);
     if (error) kLog(L"SaveUserDevmodeSettings() SetPrinter 9 (aktueller User) ERROR: %d ", error);
+    InvalidateDevmodeCache();
 
     DebugDevmode(L"SaveUserDevmodeSettings", publicDm);
     Dump(dm);

@@ -2,6 +2,7 @@
 
 #include <shlwapi.h>
 
+#include "model/devmode_cache.h"
 #include "platform/guard.h"
 #include "platform/spooler.h"
 #include "support/log.h"
@@ -127,6 +128,7 @@ void HCURegistryLoeschen(const std::wstring& printerName) {
     }
     DeletePerUserDevmode(kDevModePerUserKey, printerName);
     DeletePerUserDevmode(kDevModes2Key, printerName);
+    InvalidateDevmodeCache();
     kLog(L"HCURegistryLoeschen() Ende ");
 }
 

@@ -2,6 +2,9 @@
 
 #include "core/devmode_handler.h"
 #include "host/plugin.h"
+#include "model/devmode_cache.h"
+#include "model/devmode_store.h"
+#include "model/settings_store.h"
 #include "platform/spooler.h"
 #include "tests/fixtures/devmode_blocks.h"
 
@@ -227,7 +230,7 @@ TEST_F(DevmodeHandler, AReusedHandleNeverBringsAnotherPrintersSettings) {
 }
 
 // In this program's own copy of the handler, since the DLL offers no way to its cache but a sheet.
-TEST_F(DevmodeHandler, TheCacheHoldsUntilItIsInvalidated) {
+TEST_F(DevmodeHandler, TheCacheHoldsUntilSettingsAreSavedOrASheetOpens) {
     param.pOEMDMIn = privateIn.data();
     param.pOEMDMOut = privateOut.data();
     const auto speedAfterStoring = [&](WORD speed) {
@@ -239,6 +242,15 @@ TEST_F(DevmodeHandler, TheCacheHoldsUntilItIsInvalidated) {
     EXPECT_EQ(speedAfterStoring(120), 110);
     InvalidateDevmodeCache();
     EXPECT_EQ(speedAfterStoring(120), 120);
+
+    // The steps of an Apply and of an import, each of which changes what a read would find.
+    ZT_DEVMODE dm{};
+    SaveDevmodeSettings({}, printer.handle(), dm, UserForm::Leave);
+    EXPECT_EQ(speedAfterStoring(130), 130);
+    SaveUserDevmodeSettings(printer.handle(), in, dm);
+    EXPECT_EQ(speedAfterStoring(140), 140);
+    HCURegistryLoeschen(printer.name());
+    EXPECT_EQ(speedAfterStoring(150), 150);
 }
 
 }  // namespace
