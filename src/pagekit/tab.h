@@ -22,7 +22,7 @@ public:
 
     // What the page asks of the tab that it shows.
     void Build();
-    bool HandleCommand(int control, WORD code);
+    virtual bool HandleCommand(int control, WORD code);
     virtual void Collect();
     virtual void PrepareStore() {}  // Apply is about to store while this tab is the current one
     virtual void Enter() {}         // the tab was chosen, and is about to be built

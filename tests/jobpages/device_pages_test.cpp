@@ -138,6 +138,31 @@ TEST(DeviceOptionsPage, TheApplicatorsModeDecidesItsTimesAndRulesOutTheDispensin
     EXPECT_THAT((StoredAt<DWORD, 1>(fixture, 1996)), ElementsAre(0));
 }
 
+TEST(DeviceOptionsPage, DevicesThatAreNotAdjustableKeepTheirValues) {
+    const SheetFixture fixture(L"LUMEN104");
+    ChangeStored(fixture.printer, L"PrinterOptions", [](Bytes& options) { PutDword(options, 0, 0x10101010); });
+    ChangeStored(fixture.printer, L"EQStudio", [](Bytes& record) { PutDword(record, 56, 3); });
+    const auto deviceBlocks = [&] { return StoredAt<DWORD, 32>(fixture, 1996); };
+    const auto before = deviceBlocks();
+    SheetDriver sheet = fixture.OpenJobSheet();
+    sheet.GoToPage(kDevicesPage);
+    EXPECT_THAT(sheet.Items(kMode), ElementsAre(L"Off"));
+
+    sheet.ClickTab(4);
+    sheet.Choose(kMode, L"Blow on");
+    EXPECT_FALSE(sheet.Enabled(6130));
+    EXPECT_FALSE(sheet.CanApply());
+
+    sheet.ClickTab(2);
+    sheet.Choose(kMode, 3);
+    sheet.Paste(6113, L"7");
+    sheet.ClickTab(3);
+    sheet.Choose(kMode, 2);
+    sheet.Ok();
+    EXPECT_EQ(deviceBlocks(), before);
+    EXPECT_EQ(DwordAt(PrinterData(fixture.printer, L"EQStudio"), 56), 3U);
+}
+
 TEST(DeviceOptionsPage, NeedsTheRightToManageThePrinterAndStoresOnEveryApply) {
     const SheetFixture fixture(L"TRELL210");
     fixture.printer.access().list = L"D:(A;;SWRC;;;WD)(A;OIIO;RPWPSDRCWDWO;;;WD)";

@@ -12,6 +12,11 @@ constexpr LONG kApplyThenPrint = 1;
 ApplicatorTab::ApplicatorTab(JobPage& page)
     : DeviceTab(page, {kApplicatorBits, FEATURE_APPLICATOR, page.dm.applicator_dwMode, kApplicatorModeNotSet}) {}
 
+// Nothing would be stored, so input must not look like a change.
+bool ApplicatorTab::HandleCommand(int control, WORD code) {
+    return IsAdjustable() && DeviceTab::HandleCommand(control, code);
+}
+
 Choices ApplicatorTab::Modes() const {
     return {Text::Off, Text::StampOn, Text::BlowOn, Text::RollOn};
 }

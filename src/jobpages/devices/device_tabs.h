@@ -67,6 +67,7 @@ public:
     explicit ApplicatorTab(JobPage& page);
 
 private:
+    bool HandleCommand(int control, WORD code) override;
     void DescribeValues() override;
     Choices Modes() const override;
     void DescribeTimes();
