@@ -29,7 +29,8 @@ class Watch {
 public:
     Watch() {
         raised_ = 0;
-        CreateTimerQueueTimer(&timer_, nullptr, LookForHang, this, kPatienceInMs, kPatienceInMs, 0);
+        CreateTimerQueueTimer(&timer_, nullptr, LookForHang, this, kPatienceInMs, kPatienceInMs,
+                              WT_EXECUTEINTIMERTHREAD);
     }
     Watch(const Watch&) = delete;
     ~Watch() {
@@ -40,6 +41,7 @@ public:
 
 private:
     static constexpr DWORD kPatienceInMs = 60'000;
+    static constexpr DWORD kIdleInMs = 100;  // what a waiting process may use between two looks
 
     static LONG CALLBACK OnException(EXCEPTION_POINTERS* exception) {
         const DWORD code = exception->ExceptionRecord->ExceptionCode;
@@ -57,7 +59,8 @@ private:
     static void CALLBACK LookForHang(void* self, BOOLEAN) {
         auto& watch = *static_cast<Watch*>(self);
         const ULONGLONG used = ProcessorMs() - watch.start_;
-        if (std::exchange(watch.usedAtLastLook_, used) != used && used < kPatienceInMs) return;
+        const ULONGLONG lately = used - std::exchange(watch.usedAtLastLook_, used);
+        if (lately > kIdleInMs && used < kPatienceInMs) return;
         puts("HANG");
         fflush(stdout);
         TerminateProcess(GetCurrentProcess(), EXIT_FAILURE);
