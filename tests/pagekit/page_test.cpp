@@ -159,7 +159,22 @@ TEST(PagePattern, F1OpensTheHelpOfTabAndLanguageAndLeavingClosesIt) {
                             FieldsAre(L"", 0x12, 0)));
 
     PutPrinterDword(fixture.printer, L"ShowHelpButton", 1);
-    EXPECT_TRUE(fixture.OpenJobSheet().HasHelpButton());
+    SheetDriver withButton = fixture.OpenJobSheet();
+    withButton.GoToPage(kPrintPage);
+    withButton.Help();
+    EXPECT_THAT(fixture.user.helpCalls.back(), FieldsAre(testing::EndsWith(L"-FR-263.CHM"), 15, 73));
+}
+
+TEST(PagePattern, TheTabKeyFollowsRowsThatWereMoved) {
+    const SheetFixture fixture;
+    SheetDriver sheet = fixture.OpenJobSheet();
+    sheet.GoToPage(kPrintPage);
+    // In the template the two offsets stand below contrast and speed.
+    sheet.Focus(6112);
+    for (const int next : {6113, 6110, kSpeedEdit}) {
+        sheet.PressTab();
+        EXPECT_EQ(sheet.Focused(), next);
+    }
 }
 
 TEST(PagePattern, PlacedRowsScaleWithTheScreen) {
