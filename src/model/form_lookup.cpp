@@ -15,7 +15,8 @@ constexpr LONG kThousandthsPerTenth = 100;
 constexpr LONG kLabelTolerance = 2;
 constexpr LONG kJobTolerance = 1;
 
-std::optional<WORD> FindForm(HANDLE hPrinter, LONG length, LONG width, LONG tolerance) {
+// The sizes are unsigned: a label may be longer than 32767 tenths.
+std::optional<WORD> FindForm(HANDLE hPrinter, WORD length, WORD width, LONG tolerance) {
     const auto forms = ListForms(hPrinter);
     if (!forms) {
         kLog.Error(L"EnumForms() failed: %u", forms.error());
