@@ -283,22 +283,16 @@ void ConvertFontSlots(const Layout& layout, const Block& old, ZT_DEVMODE& dm) {
     }
 }
 
-// Before 2.6 the offset was only chosen from a list. What lies outside the usual range is no offset.
-LONG TearOffOffset(const Layout& layout, const Block& old, WORD wAbreissAuswahl) {
-    constexpr LONG kUsual = 120;
-    constexpr LONG kLargest = 700;
-    if (layout.bit & kUpTo252) return wAbreissAuswahl ? 0 : kUsual;
-    const LONG stored = At<LONG>(old, offsetof(ZT_DEVMODE, lTearOffOffset));
-    return stored >= 0 && stored <= kLargest ? stored : 0;
-}
-
 ZT_DEVMODE ConvertDevmode(const Layout& layout, const Block& old) {
     ZT_DEVMODE dm = MovedFields(layout, old);
     ConvertFlags(dm);
     ConvertTexts(layout, old, dm);
     ConvertFontSlots(layout, old, dm);
-    if (layout.bit & kUpTo252) SetDeviceDefaults(dm);
-    dm.lTearOffOffset = TearOffOffset(layout, old, dm.wAbreissAuswahl);
+    if (layout.bit & kUpTo252) {
+        constexpr LONG kUsualTearOffOffset = 120;
+        SetDeviceDefaults(dm);
+        dm.lTearOffOffset = dm.wAbreissAuswahl ? 0 : kUsualTearOffOffset;
+    }
     if (layout.bit & k241To252 && dm.wAbtastAuswahl) dm.wAbtastPosition = dm.wAbtastpos;
 
     // The block goes into UNIDRV's devmode, which needs the header; the two words tell where it came from.

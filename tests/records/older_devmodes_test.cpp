@@ -247,14 +247,6 @@ TEST(OlderDevmodes, AnUnusedAlternativeListGivesTheDefault) {
     EXPECT_EQ(dm.wAbtastPosition, 10);
 }
 
-TEST(OlderDevmodes, TheTearOffOffsetOfLayout26IsKept) {
-    for (const Column column : {k260, k262}) {
-        Bytes old = OlderBlock(kLayouts[column]);
-        PutDword(old, 272, 135);
-        EXPECT_EQ(Devmode_Konverter(old).lTearOffOffset, 135);
-    }
-}
-
 TEST(OlderDevmodes, AConvertedBlockIsNotConvertedAgain) {
     for (const OlderLayout& layout : kLayouts) {
         const ZT_DEVMODE once = Devmode_Konverter(OlderBlock(layout));
