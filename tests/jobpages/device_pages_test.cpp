@@ -163,6 +163,32 @@ TEST(DeviceOptionsPage, DevicesThatAreNotAdjustableKeepTheirValues) {
     EXPECT_EQ(DwordAt(PrinterData(fixture.printer, L"EQStudio"), 56), 3U);
 }
 
+TEST(DeviceOptionsPage, AConnectionWritesNoPrinterData) {
+    for (const auto& [model, page, tab] :
+         {std::tuple{L"LUMEN104", kDevicesPage, 3}, {L"SPIND2-2Ink", kModulePage, 1}}) {
+        const SheetFixture server(model);
+        const SheetFixture fixture(model, {.connection = true});
+        for (const wchar_t* name : {L"PrivateDevmode", L"EQStudio", L"PrinterOptions", L"SuppFeatures"}) {
+            PutPrinterData(fixture.printer, name, PrinterData(server.printer, name));
+        }
+        const auto open = [&] {
+            SheetDriver sheet = fixture.OpenJobSheet();
+            sheet.GoToPage(page);
+            sheet.ClickTab(tab);
+            return sheet;
+        };
+        SheetDriver sheet = open();
+        ASSERT_NE(sheet.Selection(kMode), 3);
+        sheet.Choose(kMode, 3);
+        sheet.Ok();
+
+        for (const wchar_t* name : {L"PrivateDevmode", L"EQStudio"}) {
+            EXPECT_EQ(PrinterData(fixture.printer, name), PrinterData(server.printer, name));
+        }
+        EXPECT_EQ(open().Selection(kMode), 3);
+    }
+}
+
 TEST(DeviceOptionsPage, NeedsTheRightToManageThePrinterAndStoresOnEveryApply) {
     const SheetFixture fixture(L"TRELL210");
     fixture.printer.access().list = L"D:(A;;SWRC;;;WD)(A;OIIO;RPWPSDRCWDWO;;;WD)";
