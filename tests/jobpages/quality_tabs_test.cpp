@@ -385,9 +385,12 @@ TEST(QualityPreview, AnUnusableFileGivesOneMessageAndThePreviousPictureStays) {
     fixture.user.AnswerFileDialog(folder.Write(L"good.bmp", GreyBmp(40, 20, 100)));
     sheet.Click(kOwnPicture);
     const Screenshot previous = PreviewOf(sheet);
+    std::string pixelsInHeader = GreyBmp(40, 20, 0);
+    pixelsInHeader[offsetof(BITMAPFILEHEADER, bfOffBits)] = 1;
 
     for (const std::wstring& path :
-         {folder.Write(L"text.bmp", "no picture"), folder.Write(L"wide.bmp", GreyBmp(65536, 1, 0)),
+         {folder.Write(L"offset.bmp", pixelsInHeader), folder.Write(L"text.bmp", "no picture"),
+          folder.Write(L"wide.bmp", GreyBmp(65536, 1, 0)),
           folder.Write(L"cut.bmp", GreyBmp(400, 400, 0).substr(0, 5000)), folder.PathOf(L"missing.bmp")}) {
         fixture.user.AnswerFileDialog(path);
         sheet.Click(kOwnPicture);

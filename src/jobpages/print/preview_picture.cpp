@@ -32,21 +32,18 @@ BITMAPINFOHEADER InCurrentForm(BITMAPINFOHEADER info) {
     return {.biSize = core.bcSize, .biWidth = core.bcWidth, .biHeight = core.bcHeight, .biBitCount = core.bcBitCount};
 }
 
-int64_t PixelsAt(const BmpHeaders& headers) {
-    return std::max<int64_t>(headers.file.bfOffBits, sizeof headers.file + headers.info.biSize);
-}
-
 // The system's loader trusts the headers, so they are held against the size of the file first.
 DWORD CheckHeaders(const BmpHeaders& headers, int64_t fileSize) {
     const BITMAPINFOHEADER info = InCurrentForm(headers.info);
     const int64_t width = info.biWidth;
     const int64_t height = std::abs(int64_t{info.biHeight});
     if (headers.file.bfType != kBmpSignature || std::min(width, height) < 1) return ERROR_INVALID_DATA;
+    if (headers.file.bfOffBits < sizeof headers.file + headers.info.biSize) return ERROR_INVALID_DATA;
     if (std::max(width, height) > Bitmap::kLongestSide) return ERROR_FILE_TOO_LARGE;
 
     const bool compressed = info.biCompression != BI_RGB && info.biCompression != BI_BITFIELDS;
     const int64_t pixelBytes = compressed ? info.biSizeImage : (width * info.biBitCount + 31) / 32 * 4 * height;
-    return PixelsAt(headers) + pixelBytes <= fileSize ? ERROR_SUCCESS : ERROR_HANDLE_EOF;
+    return headers.file.bfOffBits + pixelBytes <= fileSize ? ERROR_SUCCESS : ERROR_HANDLE_EOF;
 }
 
 Result<BmpHeaders> ReadCheckedHeaders(HANDLE file) {
@@ -104,7 +101,7 @@ Result<Bitmap> LoadPictureFile(const std::wstring& path) {
     if (!file) return Failure{file.error()};
     const auto headers = ReadCheckedHeaders(file->get());
     if (!headers) return Failure{headers.error()};
-    if (InCurrentForm(headers->info).biHeight < 0) return LoadTopDown(path, PixelsAt(*headers));
+    if (InCurrentForm(headers->info).biHeight < 0) return LoadTopDown(path, headers->file.bfOffBits);
     return Load(nullptr, path.c_str(), LR_LOADFROMFILE);
 }
 
