@@ -148,6 +148,29 @@ TEST(FontSubstitution, TheRowsFollowTheFontsOfTheSlot) {
     EXPECT_FALSE(sheet.Enabled(kPrinterFont));
 }
 
+TEST(FontSubstitution, AGivenUpSlotOfTheFirstSetIsNamedUntilASlotChanges) {
+    const FontsFixture fixture;
+    fixture.printer.computer().fonts.push_back(L"Font A");
+    fixture.ChangeDevmode([](Bytes& dm) {
+        PutWord(dm, kFontCountOffset, 9);
+        PutText(dm, 1400, L"_ Noch nicht definiert");
+        PutText(dm, 2808, L"_ Not yet defined");
+    });
+    SheetDriver sheet = fixture.OpenTab(4);
+    std::vector<std::wstring> expected;
+    for (int slot = 1; slot <= 16; ++slot) {
+        expected.push_back(std::to_wstring(slot));
+    }
+    expected[0] = L"1 - _ Noch nicht definiert";
+    EXPECT_EQ(sheet.Items(kSlots), expected);
+
+    sheet.Choose(kSlots, 1);
+    sheet.Choose(kPcFont, L"Font A");
+    expected[0] = L"1";
+    expected[1] = L"2 - Font A";
+    EXPECT_EQ(sheet.Items(kSlots), expected);
+}
+
 TEST(FontSubstitution, TheUnicodeSwitchSetsTheCodePageAndRenamesFonts) {
     const FontsFixture fixture;
     SheetDriver sheet = fixture.OpenTab(4);

@@ -82,12 +82,16 @@ void SubstitutionTab::Describe() {
 }
 
 void SubstitutionTab::DescribeSlotList() {
+    // When the tab is built, the first eight slots name whatever they hold, the given-up ones too; once a slot was
+    // changed, a given-up slot shows its number alone.
+    refilledSlotList_ = false;
     const auto fill = [this] {
         dialog.ClearList(kSlotList);
         for (size_t slot = 0; slot < FontSlotsInUse(dm); ++slot) {
             const FontName& name = FontSlotOf(dm, slot).szOriginalSchriftart;
+            const bool named = refilledSlotList_ || slot >= kFontSlotsPerSet ? NamesAFont(name) : !name.Empty();
             const std::wstring number = std::to_wstring(slot + 1);
-            dialog.AddEntry(kSlotList, NamesAFont(name) ? number + L" - " + name.Get() : number, slot);
+            dialog.AddEntry(kSlotList, named ? number + L" - " + name.Get() : number, slot);
         }
         dialog.Choose(kSlotList, slot_);
     };
@@ -225,6 +229,11 @@ void SubstitutionTab::TakePcFont() {
 
     Slot().szOriginalSchriftart.Set(name);
     page.MarkChanged();
+    RefillSlotList();
+}
+
+void SubstitutionTab::RefillSlotList() {
+    refilledSlotList_ = true;
     Refill(kSlotList);
 }
 
@@ -246,7 +255,7 @@ void SubstitutionTab::ImportFontPackage() {
     SubstituteFontPackage(dm, fonts);
     page.MarkChanged();
     ShowSlot(0);
-    Refill(kSlotList);
+    RefillSlotList();
 }
 
 bool SubstitutionTab::HasPcFont() const {

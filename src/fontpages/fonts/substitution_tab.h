@@ -26,6 +26,7 @@ private:
     void ShowPcFont(UINT search) const;
     void ShowInstalledFont();
     void TakePcFont();
+    void RefillSlotList();
     void ImportFontPackage();
 
     FontSlot Slot() const { return FontSlotOf(dm, slot_); }
@@ -34,7 +35,8 @@ private:
 
     size_t slot_ = 0;
     bool hasVectorFonts_ = false;
-    bool offersImport_ = true;  // until a resident font is chosen
+    bool offersImport_ = true;       // until a resident font is chosen
+    bool refilledSlotList_ = false;  // since the tab was built
 };
 
 }  // namespace zt
