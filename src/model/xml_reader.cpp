@@ -102,7 +102,8 @@ XmlValue XmlFile::ReadXML(std::wstring_view root, std::wstring_view item, std::w
 }
 
 XmlFile OpenXML(const std::wstring& path) {
-    const auto content = ReadWholeFile(path);
+    // A settings file or description may be read while an editor still holds it open.
+    const auto content = ReadWholeFile(path, Sharing::ReadersAndWriters);
     if (content) return XmlFile(*content);
     kLog.Error(L"OpenXML() ERROR %d, %s ", content.error(), path);
     return {};

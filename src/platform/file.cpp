@@ -18,15 +18,16 @@ bool IsFolder(const std::wstring& path) {
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-Result<KernelHandle> OpenForReading(const std::wstring& path) {
-    KernelHandle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                  FILE_ATTRIBUTE_NORMAL, nullptr));
+Result<KernelHandle> OpenForReading(const std::wstring& path, Sharing sharing) {
+    const DWORD share = sharing == Sharing::Readers ? FILE_SHARE_READ : FILE_SHARE_READ | FILE_SHARE_WRITE;
+    KernelHandle file(
+        CreateFileW(path.c_str(), GENERIC_READ, share, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file) return Failure{};
     return file;
 }
 
-Result<std::string> ReadWholeFile(const std::wstring& path) {
-    const auto file = OpenForReading(path);
+Result<std::string> ReadWholeFile(const std::wstring& path, Sharing sharing) {
+    const auto file = OpenForReading(path, sharing);
     if (!file) return Failure{file.error()};
 
     LARGE_INTEGER size{};

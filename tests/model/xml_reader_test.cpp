@@ -69,6 +69,12 @@ TEST(XmlReader, OpensTheDescriptionOfThePrintersModel) {
     const host::SamplePrinter printer(L"TRELL210");
     PutFile(printer.xmlPath(), kDescription);
     EXPECT_EQ(OpenXML(printer.handle()).ReadXML(L"Printer", L"<MasterUnit>").Number(), 300);
+    {
+        const KernelHandle editor(CreateFileW(printer.xmlPath().c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+        ASSERT_TRUE(editor);
+        EXPECT_EQ(OpenXML(printer.handle()).ReadXML(L"Printer", L"<MasterUnit>").Number(), 300);
+    }
 
     PutPrinterText(printer, L"DriverName", L"ANOTHER");
     const XmlValue value = OpenXML(printer.handle()).ReadXML(L"Printer", L"<MasterUnit>");
