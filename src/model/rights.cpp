@@ -60,17 +60,22 @@ Memberships MembershipsOfUser(const NetworkOptions& network) {
         if (member) kLog(L"SecurityTest() %s", group);
         return member;
     };
-    return {
-        .administrator =
-            logged(network.bAdministrator || IsBuiltinMember(DOMAIN_ALIAS_RID_ADMINS), L"DOMAIN_ALIAS_RID_ADMINS BA"),
-        .printOperator = logged(IsBuiltinMember(DOMAIN_ALIAS_RID_PRINT_OPS), L"DOMAIN_ALIAS_RID_PRINT_OPS PO"),
-        .powerUser = logged(IsBuiltinMember(DOMAIN_ALIAS_RID_POWER_USERS), L"DOMAIN_ALIAS_RID_POWER_USERS PU"),
-        .networkOperator = logged(IsBuiltinMember(DOMAIN_ALIAS_RID_NETWORK_CONFIGURATION_OPS),
-                                  L"DOMAIN_ALIAS_RID_NETWORK_CONFIGURATION_OPS NO"),
-        .domainUser = logged(GetGlobalGroupsEnum(network.szDomainName.Get(), network.szUserName.Get()),
-                             L"DOMAIN_GROUP_RID_USERS DU"),
-        .builtinUser = logged(IsBuiltinMember(DOMAIN_ALIAS_RID_USERS), L"DOMAIN_ALIAS_RID_USERS BU"),
-    };
+    // Asked in the order in which the log names them.
+    const bool domainUser =
+        logged(GetGlobalGroupsEnum(network.szDomainName.Get(), network.szUserName.Get()), L"DOMAIN_GROUP_RID_USERS DU");
+    const bool builtinUser = logged(IsBuiltinMember(DOMAIN_ALIAS_RID_USERS), L"DOMAIN_ALIAS_RID_USERS BU");
+    const bool networkOperator = logged(IsBuiltinMember(DOMAIN_ALIAS_RID_NETWORK_CONFIGURATION_OPS),
+                                        L"DOMAIN_ALIAS_RID_NETWORK_CONFIGURATION_OPS NO");
+    const bool powerUser = logged(IsBuiltinMember(DOMAIN_ALIAS_RID_POWER_USERS), L"DOMAIN_ALIAS_RID_POWER_USERS PU");
+    const bool printOperator = logged(IsBuiltinMember(DOMAIN_ALIAS_RID_PRINT_OPS), L"DOMAIN_ALIAS_RID_PRINT_OPS PO");
+    const bool administrator =
+        logged(network.bAdministrator || IsBuiltinMember(DOMAIN_ALIAS_RID_ADMINS), L"DOMAIN_ALIAS_RID_ADMINS BA");
+    return {.administrator = administrator,
+            .printOperator = printOperator,
+            .powerUser = powerUser,
+            .networkOperator = networkOperator,
+            .domainUser = domainUser,
+            .builtinUser = builtinUser};
 }
 
 DWORD RightsOfUser(HANDLE hPrinter, const NetworkOptions& network) {
