@@ -225,6 +225,8 @@ TEST(PrintModulePage, ContinuousType) {
     SheetDriver sheet = fixture.OpenJobSheet();
     sheet.GoToPage(kModulePage);
     EXPECT_EQ(sheet.Selection(kMode), 0);
+    sheet.Choose(kMode, 0);
+    EXPECT_TRUE(sheet.CanApply());
     sheet.Choose(kMode, 1);
     sheet.Choose(kSecondList, L"Print delay");
     sheet.Type(6110, L"2.5");

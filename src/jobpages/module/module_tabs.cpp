@@ -100,7 +100,11 @@ void ContinuousTab::Describe() {
                   .choices = {{Text::IoStatic, kIoStatic},
                               {Text::IoStaticContinuous, kIoStaticContinuous},
                               {Text::IoDynamic, kIoDynamic},
-                              {Text::IoDynamicContinuous, kIoDynamicContinuous}}});
+                              {Text::IoDynamicContinuous, kIoDynamicContinuous}},
+                  // The first entry stands in for a mode that the list does not offer, and taking it is a change.
+                  .onChoice = [this](LONG chosen) {
+                      if (static_cast<DWORD>(chosen) != dm.krmc_dwMode) page.MarkChanged();
+                  }});
     Add(ChoiceRow{.label = {IDC_LABEL_ANSTEUERUNG, Text::PrintOffsetType},
                   .list = IDC_COMBO_ANSTEUERUNG,
                   .value = dm.krmc_dwOffsetUnit,
