@@ -89,7 +89,7 @@ void SubstitutionTab::DescribeSlotList() {
         dialog.ClearList(kSlotList);
         for (size_t slot = 0; slot < FontSlotsInUse(dm); ++slot) {
             const FontName& name = FontSlotOf(dm, slot).szOriginalSchriftart;
-            const bool named = refilledSlotList_ || slot >= kFontSlotsPerSet ? NamesAFont(name) : !name.Empty();
+            const bool named = (refilledSlotList_ || slot >= kFontSlotsPerSet) ? NamesAFont(name) : !name.Empty();
             const std::wstring number = std::to_wstring(slot + 1);
             dialog.AddEntry(kSlotList, named ? number + L" - " + name.Get() : number, slot);
         }
