@@ -7,6 +7,7 @@
 #include "records/model_flags.h"
 #include "support/log.h"
 #include "support/number.h"
+#include "support/text.h"
 
 namespace zt {
 namespace {
@@ -47,8 +48,10 @@ GpdPair PairIn(std::wstring_view value, wchar_t opening, std::wstring_view separ
 
 // *MaxSize: PAIR(1370, 14173)
 GpdPair GetGPDMinSizeContent(std::string_view gpd, std::string_view keyword) {
-    const GpdPair size = PairIn(GetAnyGPDValue(gpd, keyword).value_or(L""), L'(', L" ,");
-    kLog(L"GetGPDMinSizeContent(PAIR) %d - %d ", size.first, size.second);
+    const std::wstring value = GetAnyGPDValue(gpd, keyword).value_or(L"");
+    const GpdPair size = PairIn(value, L'(', L" ,");
+    // A keyword without a pair is no size, and worth no line.
+    if (Contains(value, L"(")) kLog(L"GetGPDMinSizeContent(PAIR) %d - %d ", size.first, size.second);
     return size;
 }
 
