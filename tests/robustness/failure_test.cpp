@@ -44,8 +44,12 @@ public:
 
     void ExpectToReadAs(const Snapshot& other) const {
         for (const auto& [place, value] : other.values_) {
-            EXPECT_TRUE(Read(place.name) == other.Read(place.name)) << Narrow(place.name);
+            ExpectToReadAs(other, place.name);
         }
+    }
+
+    void ExpectToReadAs(const Snapshot& other, const std::wstring& name) const {
+        EXPECT_TRUE(Read(name) == other.Read(name)) << Narrow(name);
     }
 
 private:
@@ -86,8 +90,10 @@ private:
 };
 
 // Runs the action with its first write failing, then its second, and so on, each time from the same state. Returns the
-// states in which it reported success all the same.
-std::vector<Snapshot> FailEachWrite(const host::SamplePrinter& printer, const std::function<bool()>& action) {
+// states in which it reported success all the same. A mirror is a record that another program reads: it changes only
+// with a success.
+std::vector<Snapshot> FailEachWrite(const host::SamplePrinter& printer, const std::function<bool()>& action,
+                                    const wchar_t* mirror = nullptr) {
     const Snapshot before(printer);
     EXPECT_TRUE(action());
     const Snapshot after(printer);
@@ -104,6 +110,7 @@ std::vector<Snapshot> FailEachWrite(const host::SamplePrinter& printer, const st
         }
         const Snapshot now(printer);
         now.ExpectEachRecordFrom(before, after);
+        if (!done && mirror) now.ExpectToReadAs(before, mirror);
         if (!done) continue;
         now.ExpectToReadAs(after);
         reportedAsDone.push_back(now);
@@ -119,6 +126,9 @@ struct Change {
     int list;
     // Else the printer is local, and the user has copies from an earlier Apply.
     bool newConnection = false;
+    // The change goes from one of these entries to the other.
+    int firstEntry = 0;
+    const wchar_t* mirror = nullptr;
 };
 
 class FailedApply : public testing::TestWithParam<Change>, public SheetFixture {
@@ -132,9 +142,11 @@ protected:
         return sheet;
     }
 
+    static int Other(int entry) { return 2 * GetParam().firstEntry + 1 - entry; }
+
     // By way of the other entry, so that the page has a change whichever it showed.
     bool ChooseAndApply(SheetDriver& sheet, int entry) {
-        sheet.Choose(GetParam().list, 1 - entry);
+        sheet.Choose(GetParam().list, Other(entry));
         sheet.Choose(GetParam().list, entry);
         user.messages.clear();
         sheet.Apply();
@@ -145,9 +157,10 @@ protected:
 
 TEST_P(FailedApply, LosesNothingUnnoticed) {
     SheetDriver sheet = Open();
-    const int entry = sheet.Selection(GetParam().list) == 0 ? 1 : 0;
-    if (!GetParam().newConnection) ASSERT_TRUE(ChooseAndApply(sheet, 1 - entry));
-    const auto reportedAsDone = FailEachWrite(printer, [&] { return ChooseAndApply(sheet, entry); });
+    const int first = GetParam().firstEntry;
+    const int entry = sheet.Selection(GetParam().list) == first ? first + 1 : first;
+    if (!GetParam().newConnection) ASSERT_TRUE(ChooseAndApply(sheet, Other(entry)));
+    const auto reportedAsDone = FailEachWrite(printer, [&] { return ChooseAndApply(sheet, entry); }, GetParam().mirror);
     sheet.Cancel();
 
     for (const Snapshot& state : reportedAsDone) {
@@ -169,6 +182,8 @@ constexpr Change kChanges[] = {
     {"Service", L"TRELL210", SheetKind::Printer, 5103, 3, 6220},
     {"BarcodesOfAConnection", L"TRELL210", SheetKind::Job, 5113, 1, 6238, true},
     {"DeviceSettingsOfAConnection", L"TRELL210", SheetKind::Printer, 5112, 1, 6220, true},
+    // From code page 1252 to 437, which the label software is told.
+    {"FontsCodepage", L"TRELL210", SheetKind::Job, 5107, 1, 6220, false, 1, L"EQStudio"},
 };
 INSTANTIATE_TEST_SUITE_P(, FailedApply, testing::ValuesIn(kChanges), [](const auto& each) { return each.param.name; });
 

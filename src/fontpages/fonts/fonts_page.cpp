@@ -39,11 +39,11 @@ public:
     }
 
 private:
+    // The label software is told the code page only once the devmode holds it.
     bool Store() override {
-        const bool mirrored = ChangeEtiquorParam(ui.Printer(), ui.PrinterName(), [this](ETIQUOR_PARAM& record) {
-            record.dwCodepage = GetWindowsCodepage(dm.wCodepage);
-        });
-        return JobPage::Store() && mirrored;
+        return JobPage::Store() && ChangeEtiquorParam(ui.Printer(), ui.PrinterName(), [this](ETIQUOR_PARAM& record) {
+                   record.dwCodepage = GetWindowsCodepage(dm.wCodepage);
+               });
     }
 };
 
