@@ -221,6 +221,24 @@ TEST(BarcodePage, Pdf417HasNoRowsOrAtLeastThree) {
     EXPECT_EQ(sheet.Text(6141), L"3");
 }
 
+TEST(BarcodePage, Pdf417StoresItsRowsAsCheckedWhenAnotherFieldIsWorked) {
+    const SheetFixture fixture;
+    ChangeStored(fixture.printer, L"BarCodes2D", [](Bytes& table) {
+        PutDword(table, 84 + 4, 0);
+        PutWord(table, 84 + 22, 2);
+    });
+    SheetDriver sheet = fixture.OpenJobSheet();
+    OpenTab(sheet, 2);
+    sheet.Choose(kBarcodeList, L"PDF417");
+    ASSERT_EQ(sheet.Text(6141), L"2");
+    // Entering a field is enough.
+    sheet.Focus(6138);
+    EXPECT_EQ(sheet.Text(6141), L"3");
+    EXPECT_TRUE(sheet.CanApply());
+    sheet.Apply();
+    EXPECT_EQ(WordAt(PrinterData(fixture.printer, L"BarCodes2D"), 84 + 22), 3);
+}
+
 TEST(BarcodePage, MaxicodeKeepsItsNumberAndItsCountApart) {
     const SheetFixture fixture;
     SheetDriver sheet = fixture.OpenJobSheet();

@@ -60,7 +60,11 @@ BarcodeSettings Pdf417(BARCODE_PDF417_ENTRY& e) {
                       {{1, Text::SymbolSize, e.wGroesse, {3, 24}},
                        {5, Text::ColumnsAndRows, e.wSpalten, {0, 30}},
                        {6, Text::MaxHeight, e.wMaxHoehe, {0, 100}},
-                       {5, std::nullopt, e.wZeilen, {.min = 3, .max = 90, .orZero = true}}},
+                       {.row = 5,
+                        .label = std::nullopt,
+                        .value = e.wZeilen,
+                        .range = {.min = 3, .max = 90, .orZero = true},
+                        .followsOthers = true}},
                       {{2, Text::HeightToWidth, e.wVBreiteHoehe, ratios},
                        {3, Text::ErrorCorrectionLevel, e.wECL, ChoicesFrom(Text::Pdf417Level0, Text::Pdf417Level8)},
                        {4, Text::SymbolStyle, e.wStil, styles}});

@@ -25,6 +25,7 @@ struct NumberParameter {
     Field value;
     BarcodeRange range;
     bool showsUnit = false;
+    bool followsOthers = false;  // checked as on collection, and stored, whenever another number is worked
 };
 inline constexpr bool kInHundredthsMm = true;
 

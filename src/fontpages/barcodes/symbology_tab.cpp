@@ -7,6 +7,13 @@
 #include "support/number.h"
 
 namespace zt {
+namespace {
+
+int EditOf(const NumberParameter& number) {
+    return number.label ? IDC_PARAMETER_EDIT(number.row) : IDC_PARAMETER_SECOND_EDIT;
+}
+
+}  // namespace
 
 SymbologyTab::SymbologyTab(JobPage& page, std::vector<Symbology> symbologies, NeedsResolution needsResolution)
     : JobTab(page),
@@ -64,7 +71,7 @@ void SymbologyTab::DescribeSettings(const BarcodeSettings& settings) {
                      list.choices, [manual, &list] { return manual() && list.enabled(); });
     }
     for (const NumberParameter& number : settings.numbers) {
-        DescribeNumber(number, manual);
+        DescribeNumber(number, settings, manual);
     }
 }
 
@@ -78,22 +85,35 @@ void SymbologyTab::DescribeList(Caption label, int list, Field value, std::vecto
                   .writing = Writing::AtOnce});
 }
 
-void SymbologyTab::DescribeNumber(const NumberParameter& number, const Live<bool>& manual) {
-    const int edit = number.label ? IDC_PARAMETER_EDIT(number.row) : IDC_PARAMETER_SECOND_EDIT;
+void SymbologyTab::DescribeNumber(const NumberParameter& number, const BarcodeSettings& settings,
+                                  const Live<bool>& manual) {
+    const int edit = EditOf(number);
     Add(NumberRow{.label = number.label ? Caption{IDC_PARAMETER_LABEL(number.row), *number.label} : Caption{},
                   .edit = edit,
                   .unit = {.id = number.showsUnit ? IDC_PARAMETER_UNIT(number.row) : 0},
                   .value = number.value,
-                  .limits = [this, &number, edit] { return LimitsOf(number.range, edit); },
+                  .limits = [this, &number, edit] { return LimitsOf(number.range, edit, collecting_); },
                   .enabled = manual,
                   .collected = !lacking_.toCollect,
                   .heeded = std::ranges::count(lacking_.edits, edit) == 0,
-                  .writing = Writing::AtOnce});
+                  .writing = Writing::AtOnce,
+                  .onInput = [this, &settings, edit](EditEvent) { StoreFollowers(settings, edit); }});
 }
 
-Limits SymbologyTab::LimitsOf(const BarcodeRange& range, int edit) const {
+void SymbologyTab::StoreFollowers(const BarcodeSettings& settings, int workedEdit) {
+    for (const NumberParameter& follower : settings.numbers) {
+        const int edit = EditOf(follower);
+        if (!follower.followsOthers || edit == workedEdit) continue;
+        const Limits limits = LimitsOf(follower.range, edit, true);
+        const LONG value = ReadField(edit, NumberFormat::Whole, follower.value.Get(), limits, Correction::IntoRange);
+        if (value != follower.value.Get()) page.MarkChanged();
+        follower.value.Set(value);
+    }
+}
+
+Limits SymbologyTab::LimitsOf(const BarcodeRange& range, int edit, bool collecting) const {
     if (range.orZero && LeadingNumber(dialog.GetText(edit)) <= 0) return {.min = 0, .max = range.max};
-    const Live<LONG> min = collecting_ ? range.min : range.minWhileTyping.value_or(range.min);
+    const Live<LONG> min = collecting ? range.min : range.minWhileTyping.value_or(range.min);
     return {.min = min(), .max = range.max};
 }
 

@@ -23,9 +23,11 @@ private:
     bool FillBarcodeList();
     void ChooseBarcode();
     void DescribeSettings(const BarcodeSettings& settings);
-    void DescribeNumber(const NumberParameter& number, const Live<bool>& manual);
+    void DescribeNumber(const NumberParameter& number, const BarcodeSettings& settings, const Live<bool>& manual);
+    void StoreFollowers(const BarcodeSettings& settings, int workedEdit);
     void DescribeList(Caption label, int list, Field value, std::vector<Choice> choices, Live<bool> enabled);
-    Limits LimitsOf(const BarcodeRange& range, int edit) const;
+    // Those of collection, or those of typing.
+    Limits LimitsOf(const BarcodeRange& range, int edit, bool collecting) const;
 
     const std::vector<Symbology> symbologies_;
     const NeedsResolution lacking_;  // empty when the resolution is known
