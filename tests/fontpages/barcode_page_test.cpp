@@ -349,6 +349,36 @@ TEST(BarcodePage, OnlySymbologiesWithAnInstalledFontAreOffered) {
     EXPECT_EQ(sheet.Text(6134), L"850");
 }
 
+TEST(BarcodePage, APositionWhoseFontWentShowsTheCommonRowsEmptyAndStoresNothing) {
+    const SheetFixture fixture;
+    const std::array installed{PrinterData(fixture.printer, L"BarCodes1D"),
+                               PrinterData(fixture.printer, L"BarCodes2D")};
+    SheetDriver sheet = fixture.OpenJobSheet();
+    for (const int tab : {1, 2}) {
+        OpenTab(sheet, tab);
+        sheet.Choose(kBarcodeList, 2);
+    }
+    fixture.printer.computer().fonts = {L"CODABAR KD", L"ZT QR Code"};
+    sheet.ClickTab(3);
+    sheet.Choose(6220, 1 - sheet.Selection(6220));
+
+    for (const int tab : {1, 2}) {
+        sheet.ClickTab(tab);
+        EXPECT_EQ(sheet.Selection(kBarcodeList), -1);
+        EXPECT_THAT(sheet.VisibleControls(),
+                    testing::UnorderedElementsAre(6260, 6070, 6075, 6080, 6085, 6170, kBarcodeList, 6171, kModeList,
+                                                  6172, 6239, 6173, 6240));
+        for (const int list : {kModeList, 6239, 6240}) {
+            EXPECT_THAT(sheet.Items(list), testing::IsEmpty()) << list;
+        }
+        sheet.Apply();
+        EXPECT_EQ(PrinterData(fixture.printer, L"BarCodes1D"), installed[0]);
+        EXPECT_EQ(PrinterData(fixture.printer, L"BarCodes2D"), installed[1]);
+        sheet.ClickTab(3);
+        sheet.Choose(6220, 1 - sheet.Selection(6220));
+    }
+}
+
 TEST(BarcodePage, WithoutFontsOnlyTheCorrectionsRemain) {
     const SheetFixture fixture;
     fixture.printer.computer().fonts = {};

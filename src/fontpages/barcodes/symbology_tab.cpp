@@ -33,7 +33,7 @@ void SymbologyTab::Describe() {
 
     // Fonts removed meanwhile may have left the list without a selection.
     const auto chosen = std::ranges::find(symbologies_, Chosen(IDC_COMBO_BARCODE).value_or(0), &Symbology::id);
-    if (chosen != symbologies_.end()) DescribeSettings(chosen->settings);
+    DescribeSettings(chosen != symbologies_.end() ? &chosen->settings : nullptr);
 }
 
 // False when there is nothing to offer.
@@ -58,14 +58,24 @@ void SymbologyTab::ChooseBarcode() {
     Build();
 }
 
-void SymbologyTab::DescribeSettings(const BarcodeSettings& settings) {
-    const auto manual = [&settings] { return settings.bAutoModus.Get() == 0; };
-    DescribeList({IDC_LABEL_BARCODE_MODE, Text::Mode}, IDC_COMBO_BARCODE_MODE, settings.bAutoModus,
-                 {Text::Manual, Text::Automatic}, true);
-    DescribeList({IDC_LABEL_BARCODE_ROTATION, Text::Rotation}, IDC_COMBO_BARCODE_ROTATION, settings.wDrehung,
-                 Rotations(), manual);
-    DescribeList({IDC_LABEL_BARCODE_DATUM, Text::DatumPoint}, IDC_COMBO_BARCODE_DATUM, settings.wFusspunkt,
-                 DatumPoints(), manual);
+// Without settings, the rows that every symbology has stay in their places with nothing to choose, and keep nothing.
+void SymbologyTab::DescribeSettings(const BarcodeSettings* known) {
+    const Field nothing{[] { return LONG{CB_ERR}; }, [](LONG) {}};
+    const auto manual = [known] { return !known || known->bAutoModus.Get() == 0; };
+    const auto common = [&](Caption label, int list, Field BarcodeSettings::* value, std::vector<Choice> choices,
+                            Live<bool> enabled) {
+        if (!known) choices.clear();
+        DescribeList(std::move(label), list, known ? known->*value : nothing, std::move(choices), std::move(enabled));
+    };
+    common({IDC_LABEL_BARCODE_MODE, Text::Mode}, IDC_COMBO_BARCODE_MODE, &BarcodeSettings::bAutoModus,
+           {Text::Manual, Text::Automatic}, true);
+    common({IDC_LABEL_BARCODE_ROTATION, Text::Rotation}, IDC_COMBO_BARCODE_ROTATION, &BarcodeSettings::wDrehung,
+           Rotations(), manual);
+    common({IDC_LABEL_BARCODE_DATUM, Text::DatumPoint}, IDC_COMBO_BARCODE_DATUM, &BarcodeSettings::wFusspunkt,
+           DatumPoints(), manual);
+    if (!known) return;
+
+    const BarcodeSettings& settings = *known;
     for (const ListParameter& list : settings.lists) {
         DescribeList({IDC_PARAMETER_LABEL(list.row), list.label}, IDC_PARAMETER_LIST(list.row), list.value,
                      list.choices, [manual, &list] { return manual() && list.enabled(); });

@@ -22,7 +22,7 @@ private:
 
     bool FillBarcodeList();
     void ChooseBarcode();
-    void DescribeSettings(const BarcodeSettings& settings);
+    void DescribeSettings(const BarcodeSettings* known);
     void DescribeNumber(const NumberParameter& number, const BarcodeSettings& settings, const Live<bool>& manual);
     void StoreFollowers(const BarcodeSettings& settings, int workedEdit);
     void DescribeList(Caption label, int list, Field value, std::vector<Choice> choices, Live<bool> enabled);
