@@ -29,7 +29,7 @@ DEVICE_OPTIONS_UI* InitDeviceOptionsUI(const OEMUIPSPARAM& pages, PRINTER_UI& ui
 }
 
 void DecideRights(PRINTER_UI& ui) {
-    ui.dwBerechtigung = RightsOn(ui);
+    ui.dwBerechtigung = RightsOn(ui).value_or(0);
     kLog(L"hrOEMDevicePropertySheets() dwBerechtigung: %d ", ui.dwBerechtigung);
     if (ui.pOEMCUIPParam->dwFlags & DPS_NOPERMISSION) {
         kLog(

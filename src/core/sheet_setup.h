@@ -1,6 +1,8 @@
 // Filling the records of the two sheets from the stored settings and the model's description.
 #pragma once
 
+#include <optional>
+
 #include "pagekit/sheet_records.h"
 
 namespace zt {
@@ -16,7 +18,8 @@ DOCUMENT_UI InitDocumentUI(const SheetStart& start);
 // The rights are left for the call that adds the pages.
 PRINTER_UI InitPrinterUI(const SheetStart& start);
 
-// The user's rights on the sheet's printer; none when the printer is set to be read-only for all.
-DWORD RightsOn(const SheetRecord& sheet);
+// The user's rights on the sheet's printer; none when the printer is set to be read-only for all, and no answer when
+// the test faulted.
+std::optional<DWORD> RightsOn(const SheetRecord& sheet);
 
 }  // namespace zt
