@@ -184,6 +184,9 @@ constexpr Change kChanges[] = {
     {"DeviceSettingsOfAConnection", L"TRELL210", SheetKind::Printer, 5112, 1, 6220, true},
     // From code page 1252 to 437, which the label software is told.
     {"FontsCodepage", L"TRELL210", SheetKind::Job, 5107, 1, 6220, false, 1, L"EQStudio"},
+    // From left to centred labels, and from one scanner mode to another, which the label software is told too.
+    {"LayoutAlignment", L"TRELL210", SheetKind::Job, 5115, 1, 6222, false, 0, L"EQStudio"},
+    {"ScannerMode", L"LUMEN104", SheetKind::Job, 5109, 3, 6100, false, 1, L"EQStudio"},
 };
 INSTANTIATE_TEST_SUITE_P(, FailedApply, testing::ValuesIn(kChanges), [](const auto& each) { return each.param.name; });
 

@@ -33,10 +33,8 @@ public:
 private:
     bool IsMounted(EquipmentBits device) const { return ui.equipment.dwAusstattung & device.mounted; }
 
-    bool Store() override {
-        const bool stored = JobPage::Store();
-        return MirrorScannerMode() && stored;
-    }
+    // The label software is told the scanner mode only once the devmode that holds it is stored.
+    bool Store() override { return JobPage::Store() && MirrorScannerMode(); }
 
     bool MirrorScannerMode() const {
         const bool adjustable = ui.equipment.dwAusstattung & kScannerBits.adjustable;

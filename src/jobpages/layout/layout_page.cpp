@@ -35,12 +35,14 @@ private:
         HANDLE printer = high.handle ? high.handle.get() : ui.Printer();
         HANDLE dataWriter = IsConnection(ui.PrinterName()) ? nullptr : printer;
 
+        paper_.Publish(dataWriter);
+        if (dataWriter) ResetVariant(dataWriter);
+        // The label software is told the alignment only once the devmode that holds it is stored.
+        if (!JobPage::Store()) return false;
         const bool mirrored = ChangeEtiquorParam(printer, ui.PrinterName(), [this](ETIQUOR_PARAM& record) {
             record.dwAusrichtung = ui.HasFeature(DOC_FEATURE_CALIBRATE) ? WORD{kAlignCentre} : dm.dwAusrichtung;
         });
-        paper_.Publish(dataWriter);
-        if (dataWriter) ResetVariant(dataWriter);
-        if (!JobPage::Store() || !mirrored) return false;
+        if (!mirrored) return false;
         paper_.ForgetChanges();
         return true;
     }
