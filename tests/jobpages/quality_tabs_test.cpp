@@ -86,9 +86,10 @@ TEST(QualityTab, ValuesLandAtTheirOffsetsAndEachModeKeepsItsFilter) {
     sheet.Choose(6221, L"Beyer Dither 4x4");
     sheet.Type(6113, L"-20");
     sheet.Type(6114, L"99");
-    EXPECT_EQ(sheet.Text(6114), L"50");
+    EXPECT_EQ(sheet.Text(6114), L"99") << "the field being typed in is read as it stands";
     EXPECT_EQ(sheet.Text(kLimitLine), L"-50 ... 0 ... 50 ");
     sheet.Type(6115, L"7");
+    EXPECT_EQ(sheet.Text(6114), L"50");
     sheet.Type(6112, L"200");
     sheet.Ok();
 
