@@ -220,6 +220,18 @@ TEST(ColourTab, ValuesLandAtTheirOffsets) {
                 ElementsAre(130, 110, 3, 1, 4, 5, 1, 1, 0));
 }
 
+TEST(ColourTab, EachNumberBuildsThePreviewAnew) {
+    const SheetFixture fixture(kColourModel);
+    SheetDriver sheet = OpenOnTab(fixture, kColourTab);
+    sheet.Choose(6234, L"Horizontal correction");
+    for (const auto& [edit, typed] : {std::pair{6110, L"120"}, {6111, L"57"}, {6135, L"33"}}) {
+        sheet.ClickTab(kColourTab);
+        const Screenshot loaded = PreviewOf(sheet);
+        sheet.Type(edit, typed);
+        EXPECT_FALSE(PreviewOf(sheet) == loaded) << edit;
+    }
+}
+
 TEST(ColourTab, ARibbonBringsItsColourItsCorrectionsAndItsRows) {
     const struct {
         const wchar_t* ribbon;
