@@ -1,6 +1,7 @@
 #include <set>
 
 #include "jobpages/print/wheel_steps.h"
+#include "tests/fixtures/debug_log.h"
 #include "tests/fixtures/sheet_fixture.h"
 #include "tests/fixtures/stored_values.h"
 
@@ -323,6 +324,27 @@ TEST(QualityPreview, ShowsThePictureAsLoadedFirstAndConvertedAfterEachChange) {
     EXPECT_TRUE(PreviewOf(sheet) == loaded);
     sheet.Choose(6220, L"Standard");
     EXPECT_EQ(PreviewOf(sheet).CountColours(), 1U);
+}
+
+TEST(QualityPreview, IsFreedWhenItsTabIsChosenAndWhenThePageIsLeft) {
+    const SheetFixture fixture;
+    StoreWord(fixture, 220, 2);
+    const auto freed = LogLinesWhile(
+        fixture,
+        [&] {
+            SheetDriver sheet = OpenOnTab(fixture, 1);
+            for (const int tab : {kQualityTab, 1, kQualityTab, 1}) {
+                sheet.ClickTab(tab);
+            }
+            sheet.GoToPage(5101);
+            sheet.Cancel();
+        },
+        L"FreeOriginalBitmap()");
+    const std::wstring none = L"UI(RendererPreview):  FreeOriginalBitmap() hMemDC: 0x0, hDIB: 0x0, hBitmap: 0x0";
+    ASSERT_THAT(freed, SizeIs(3)) << "none while the parameters are shown";
+    EXPECT_EQ(freed[0], none);
+    EXPECT_NE(freed[1], none);
+    EXPECT_NE(freed[2], none);
 }
 
 TEST(QualityPreview, TheZoomWindowShowsTheDotsUnderTheCursor) {

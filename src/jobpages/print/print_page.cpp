@@ -76,6 +76,8 @@ private:
         kLog(L"DruckenProc() dwPrintFeature: 0x%x", ui.SuppFeatures[FEATURE_PRINT]);
     }
 
+    void OnDeactivated() override { preview_.FreeOriginalBitmap(); }
+
     void OnTabClicked(int button, int lastInput) override {
         const bool list = dialog.IsList(lastInput);
         kLog(L"DruckenProc(IDC_TABSCHALTER_%d) wEditfeld: %d, wCombofeld: %d", button, list ? 0 : lastInput,
