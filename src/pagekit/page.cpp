@@ -215,6 +215,7 @@ void Page::Activate() {
 void Page::Deactivate() {
     if (bApplyActive_ || options.storing == Storing::OnEveryApply) Collect();
     if (current_) current_->tab->Leave();
+    OnDeactivated();
     active_ = false;
     if (std::exchange(helpOpened_, false)) HtmlHelpW(nullptr, nullptr, HH_CLOSE_ALL, 0);
 }

@@ -109,6 +109,7 @@ protected:
     // Stores the page's records, which hold everything collected. False when a change would not be read back.
     virtual bool Store() = 0;
     virtual void OnActivated() {}
+    virtual void OnDeactivated() {}  // after the current tab was collected and left
     // The user has clicked a tab button, counted from 1, after working on that input of the tab before.
     virtual void OnTabClicked(int /*button*/, int /*lastInput*/) {}
 

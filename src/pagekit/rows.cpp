@@ -1,6 +1,8 @@
 // What each kind of row does when it is filled, worked and collected.
 #include "pagekit/rows.h"
 
+#include <algorithm>
+
 #include "pagekit/page.h"
 #include "pagekit/tab.h"
 #include "support/text.h"
@@ -47,8 +49,11 @@ void Tab::HandleNumberInput(const NumberRow& row, EditEvent event) {
         row.value.Set(value);
     }
 
+    const auto checks = [&row](int input) {
+        return !row.checks || std::ranges::find(*row.checks, input) != row.checks->end();
+    };
     for (const auto& other : rows_) {
-        if (other->correct && other->input != row.edit && other->shown()) other->correct(row.group);
+        if (other->correct && other->input != row.edit && other->shown() && checks(other->input)) other->correct();
     }
 
     lastInput_ = row.edit;
@@ -73,10 +78,7 @@ void Tab::Add(NumberRow description) {
                 [this, row](WORD code) {
                     if (const auto event = EditEventOf(code)) HandleNumberInput(*row, *event);
                 },
-            .correct =
-                [row, corrected](int group) {
-                    if (group == row->group) corrected();
-                },
+            .correct = corrected,
             .collect =
                 [row, corrected] {
                     if (row->collected()) row->value.Set(corrected());

@@ -45,7 +45,8 @@ struct NumberRow {
     bool heeded = true;  // else input is neither checked nor a change
     Writing writing = Writing::OnCollect;
     Correction whileTyping = Correction::None;
-    int group = 0;  // input in one field corrects the others of its group
+    // The numbers of the tab that input here corrects, by their edits: all of them unless given, never this one.
+    std::optional<std::vector<int>> checks;
     std::function<void(EditEvent)> onInput;
 };
 
@@ -145,10 +146,10 @@ struct Row {
     Live<bool> shown = true;
     Live<bool> enabled = true;
     Live<bool> inputEnabled = true;
-    std::function<void()> fill;              // from the record into the input
-    std::function<void(WORD code)> notify;   // a WM_COMMAND of the input
-    std::function<void(int group)> correct;  // a number of that group is being worked on elsewhere
-    std::function<void()> collect;           // from the input into the record
+    std::function<void()> fill;             // from the record into the input
+    std::function<void(WORD code)> notify;  // a WM_COMMAND of the input
+    std::function<void()> correct;          // another row that checks this one is being worked on
+    std::function<void()> collect;          // from the input into the record
 };
 
 }  // namespace zt

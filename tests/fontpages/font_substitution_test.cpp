@@ -94,6 +94,26 @@ TEST(FontSubstitution, NumbersStayInRangeWhicheverSlotIsShownOnApply) {
     EXPECT_EQ(StoredSlot(dm, 2), Slot(L"Font C", 8, 100, 100, L"Font C", 13));
 }
 
+TEST(FontSubstitution, AFieldCorrectsOnlyTheFieldsThatItChecks) {
+    const struct {
+        int pending;
+        const wchar_t* text;
+        int typed;
+        const wchar_t* shown;  // by the pending field afterwards
+    } cases[] = {
+        {kZoomY, L"3.00", kZoomX, L"1.50"}, {kNumber, L"150", kZoomX, L"100"},   {kZoomX, L"3.00", kZoomY, L"1.50"},
+        {kNumber, L"150", kZoomY, L"150"},  {kZoomX, L"3.00", kNumber, L"3.00"}, {kZoomY, L"3.00", kNumber, L"3.00"},
+    };
+    FontsFixture fixture;
+    SheetDriver sheet = fixture.OpenTab(4);
+    Import(fixture, sheet, 1);
+    for (const auto& [pending, text, typed, shown] : cases) {
+        sheet.Type(pending, text);
+        sheet.Type(typed, typed == kNumber ? L"50" : L"1.00");
+        EXPECT_EQ(sheet.Text(pending), shown) << pending << " after " << typed;
+    }
+}
+
 TEST(FontSubstitution, LookingAtSlotsChangesNothing) {
     FontsFixture fixture;
     fixture.PutCodepage(11);

@@ -120,6 +120,25 @@ TEST(FontsPage, EachSwitchLandsAtItsOwnOffset) {
     EXPECT_THAT(UsableInputs(sheet), ElementsAre(6220, 6221, 6222, 6223, 6224, 6115, 6145, 6116, 6227, 6228, 6229));
 }
 
+TEST(FontsPage, ABitmapFieldCorrectsOnlyTheFieldsThatItChecks) {
+    const struct {
+        int pending;
+        const wchar_t* text;
+        int typed;
+        const wchar_t* shown;  // by the pending field afterwards
+    } cases[] = {
+        {6145, L"15", 6115, L"9"},      {6116, L"1500", 6115, L"1000"}, {6115, L"15", 6145, L"9"},
+        {6116, L"1500", 6145, L"1000"}, {6115, L"15", 6116, L"9"},      {6145, L"15", 6116, L"15"},
+    };
+    const FontsFixture fixture;
+    SheetDriver sheet = fixture.OpenTab(1);
+    for (const auto& [pending, text, typed, shown] : cases) {
+        sheet.Type(pending, text);
+        sheet.Type(typed, L"5");
+        EXPECT_EQ(sheet.Text(pending), shown) << pending << " after " << typed;
+    }
+}
+
 TEST(FontsPage, ModelAndCommandFontDecideWhichButtonOpensWhichTab) {
     const struct {
         const wchar_t* model;

@@ -1,4 +1,5 @@
 #include "jobpages/print/print_job_tab.h"
+#include "tests/fixtures/debug_log.h"
 #include "tests/fixtures/sheet_fixture.h"
 #include "tests/fixtures/stored_values.h"
 
@@ -43,6 +44,26 @@ TEST(PrintPage, ParametersLandAtTheirOffsets) {
     EXPECT_EQ(WordAt(dm, 262), 1);
     EXPECT_EQ(WordAt(dm, 264), 255);
     EXPECT_EQ(UserValue(fixture.printer, L"EQStudio"), PrinterData(fixture.printer, L"EQStudio"));
+}
+
+TEST(PrintPage, TheLogGivesThePictureAreaOfTheResolution) {
+    const std::pair<int, const wchar_t*> areas[] = {
+        {96, L"rect.top: 122, rect.left: 348, rect.right: 488, rect.bottom: 302"},
+        {120, L"rect.top: 151, rect.left: 408, rect.right: 570, rect.bottom: 369"},
+        {110, L"rect.top: 148, rect.left: 389, rect.right: 543, rect.bottom: 348"},
+    };
+    SheetFixture fixture;
+    for (const auto& [dpi, area] : areas) {
+        fixture.UseDpi(dpi);
+        const auto open = [&] {
+            SheetDriver sheet = fixture.OpenJobSheet();
+            sheet.GoToPage(kPrintPage);
+            sheet.Cancel();
+        };
+        EXPECT_THAT(LogLinesWhile(fixture, open, L"rect.top"),
+                    ElementsAre(std::wstring(L"UI(DruckenPage):  DruckenProc() ") + area))
+            << dpi;
+    }
 }
 
 TEST(PrintPage, TheKeyboardFollowsTheRowsAsTheyArePlaced) {

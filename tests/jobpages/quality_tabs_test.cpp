@@ -1,6 +1,7 @@
 #include <set>
 
 #include "jobpages/print/wheel_steps.h"
+#include "tests/fixtures/debug_log.h"
 #include "tests/fixtures/sheet_fixture.h"
 #include "tests/fixtures/stored_values.h"
 
@@ -86,9 +87,10 @@ TEST(QualityTab, ValuesLandAtTheirOffsetsAndEachModeKeepsItsFilter) {
     sheet.Choose(6221, L"Beyer Dither 4x4");
     sheet.Type(6113, L"-20");
     sheet.Type(6114, L"99");
-    EXPECT_EQ(sheet.Text(6114), L"50");
+    EXPECT_EQ(sheet.Text(6114), L"99") << "the field being typed in is read as it stands";
     EXPECT_EQ(sheet.Text(kLimitLine), L"-50 ... 0 ... 50 ");
     sheet.Type(6115, L"7");
+    EXPECT_EQ(sheet.Text(6114), L"50");
     sheet.Type(6112, L"200");
     sheet.Ok();
 
@@ -219,6 +221,18 @@ TEST(ColourTab, ValuesLandAtTheirOffsets) {
                 ElementsAre(130, 110, 3, 1, 4, 5, 1, 1, 0));
 }
 
+TEST(ColourTab, EachNumberBuildsThePreviewAnew) {
+    const SheetFixture fixture(kColourModel);
+    SheetDriver sheet = OpenOnTab(fixture, kColourTab);
+    sheet.Choose(6234, L"Horizontal correction");
+    for (const auto& [edit, typed] : {std::pair{6110, L"120"}, {6111, L"57"}, {6135, L"33"}}) {
+        sheet.ClickTab(kColourTab);
+        const Screenshot loaded = PreviewOf(sheet);
+        sheet.Type(edit, typed);
+        EXPECT_FALSE(PreviewOf(sheet) == loaded) << edit;
+    }
+}
+
 TEST(ColourTab, ARibbonBringsItsColourItsCorrectionsAndItsRows) {
     const struct {
         const wchar_t* ribbon;
@@ -310,6 +324,27 @@ TEST(QualityPreview, ShowsThePictureAsLoadedFirstAndConvertedAfterEachChange) {
     EXPECT_TRUE(PreviewOf(sheet) == loaded);
     sheet.Choose(6220, L"Standard");
     EXPECT_EQ(PreviewOf(sheet).CountColours(), 1U);
+}
+
+TEST(QualityPreview, IsFreedWhenItsTabIsChosenAndWhenThePageIsLeft) {
+    const SheetFixture fixture;
+    StoreWord(fixture, 220, 2);
+    const auto freed = LogLinesWhile(
+        fixture,
+        [&] {
+            SheetDriver sheet = OpenOnTab(fixture, 1);
+            for (const int tab : {kQualityTab, 1, kQualityTab, 1}) {
+                sheet.ClickTab(tab);
+            }
+            sheet.GoToPage(5101);
+            sheet.Cancel();
+        },
+        L"FreeOriginalBitmap()");
+    const std::wstring none = L"UI(RendererPreview):  FreeOriginalBitmap() hMemDC: 0x0, hDIB: 0x0, hBitmap: 0x0";
+    ASSERT_THAT(freed, SizeIs(3)) << "none while the parameters are shown";
+    EXPECT_EQ(freed[0], none);
+    EXPECT_NE(freed[1], none);
+    EXPECT_NE(freed[2], none);
 }
 
 TEST(QualityPreview, TheZoomWindowShowsTheDotsUnderTheCursor) {

@@ -10,6 +10,7 @@ namespace {
 
 constexpr int kUseVectorFontsList = IDC_COMBO_DATEN_2;
 constexpr int kUseBitmapFontsList = IDC_COMBO_DATEN_4;
+constexpr int kZoomXEdit = IDC_EDIT_OPTIONEN_6;
 constexpr LONG kDoNotUse = 1;
 
 constexpr Limits kBitmapZoom{.min = 0, .max = 9};
@@ -55,7 +56,7 @@ void ManagementTab::DescribeBitmapFonts() {
                   .choices = {Text::PrintNormal, Text::PrintInverse},
                   .enabled = used});
     Add(NumberRow{.label = {IDC_LABEL_6, Text::BitmapZoom},
-                  .edit = IDC_EDIT_OPTIONEN_6,
+                  .edit = kZoomXEdit,
                   .value = dm.wBitmapFontZoom,
                   .limits = kBitmapZoom,
                   .enabled = used});
@@ -65,7 +66,8 @@ void ManagementTab::DescribeBitmapFonts() {
                   .unit = {IDC_UNIT_7, L"1/100 mm"},
                   .value = dm.wBitmapFontAbstand,
                   .limits = kBitmapSpacing,
-                  .enabled = used});
+                  .enabled = used,
+                  .checks = std::vector{kZoomXEdit}});
 }
 
 void ManagementTab::DescribeCorrections() {

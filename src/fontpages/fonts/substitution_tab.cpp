@@ -135,17 +135,19 @@ void SubstitutionTab::DescribePrinterFont() {
 }
 
 void SubstitutionTab::DescribeZoom() {
-    const auto add = [this](Caption label, int edit, Field zoom) {
+    const auto add = [this](Caption label, int edit, Field zoom, std::vector<int> checks) {
         Add(NumberRow{.label = std::move(label),
                       .edit = edit,
                       .value = std::move(zoom),
                       .format = NumberFormat::Hundredths,
                       .limits = kZoom,
                       .enabled = [this] { return HasPcFont(); },
-                      .writing = Writing::AtOnce});
+                      .writing = Writing::AtOnce,
+                      .checks = std::move(checks)});
     };
-    add({IDC_LABEL_4, Text::FontZoom}, kZoomXEdit, SlotNumber([this] { return &Slot().sFontZoomX; }, kZoom));
-    add({}, kZoomYEdit, SlotNumber([this] { return &Slot().sFontZoomY; }, kZoom));
+    add({IDC_LABEL_4, Text::FontZoom}, kZoomXEdit, SlotNumber([this] { return &Slot().sFontZoomX; }, kZoom),
+        {kZoomYEdit, kInstalledNumberEdit});
+    add({}, kZoomYEdit, SlotNumber([this] { return &Slot().sFontZoomY; }, kZoom), {kZoomXEdit});
 }
 
 // The switch is no part of a slot: it is a short cut to the code page.
@@ -183,7 +185,8 @@ void SubstitutionTab::DescribeInstalledFont() {
                   .value = SlotNumber([this] { return &Slot().wFontErsatzID; }, kInstalledNumbers),
                   .limits = kInstalledNumbers,
                   .enabled = used,
-                  .writing = Writing::AtOnce});
+                  .writing = Writing::AtOnce,
+                  .checks = std::vector<int>{}});
     ShowInstalledFont();
 }
 

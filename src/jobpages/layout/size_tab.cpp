@@ -20,7 +20,6 @@ constexpr int kOrientationList = IDC_COMBO_DATEN_4;
 constexpr int kSizeManagementList = IDC_COMBO_DATEN_5;
 constexpr int kCopiesList = IDC_COMBO_DATEN_71;
 
-constexpr int kSizeFields = 1;
 constexpr Limits kWidthLimits{.min = 10, .max = 9990};
 constexpr Limits kLengthLimits{.min = 10, .max = 60000};
 constexpr Limits kCopiesLimits{.min = 1, .max = 65535};
@@ -100,7 +99,7 @@ void SizeTab::DescribeFormat() {
                       .limits = limits,
                       .enabled = [=, this] { return userDefined() && !(sizeLocked_ && paper_.bOrientChanged); },
                       .collected = userDefined,
-                      .group = kSizeFields});
+                      .checks = std::vector{kWidthEdit, kLengthEdit}});
     };
     addField({IDC_LABEL_10, L"x:"}, kWidthEdit, {}, size_.width, kWidthLimits);
     addField({IDC_LABEL_LENGTH, L"y:"}, kLengthEdit, {IDC_UNIT_SIZE, L"mm"}, size_.length, kLengthLimits);
@@ -141,7 +140,8 @@ void SizeTab::DescribeCopies() {
                   .value = dm.dwAnzahlKopien,
                   .limits = kCopiesLimits,
                   .enabled = [this] { return Chosen(kCopiesList) == 1; },
-                  .whileTyping = Correction::IntoRange});
+                  .whileTyping = Correction::IntoRange,
+                  .checks = std::vector<int>{}});
     Add(ChoiceRow{.label = {IDC_LABEL_8, Text::UnlimitedPrinting},
                   .list = IDC_COMBO_DATEN_8,
                   .value = {[this] { return dm.wInfinite; }, [this](LONG choice) { SetUnlimitedPrinting(choice); }},

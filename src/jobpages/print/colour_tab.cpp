@@ -34,7 +34,12 @@ void ColourTab::Describe() {
                   .value = dm.wColorContrast,
                   .format = NumberFormat::Tens,
                   .limits = ui.printLimits.Of(&PrintParam::ColorContrast),
-                  .enabled = [this] { return IsReduced() || dm.wFarbband != kRibbonOff; }});
+                  .enabled = [this] { return IsReduced() || dm.wFarbband != kRibbonOff; },
+                  // Like the tab's other numbers, though its value reaches the devmode only when the tab is collected.
+                  .onInput =
+                      [this](EditEvent event) {
+                          if (event == EditEvent::Changed) preview.Rebuild();
+                      }});
     if (IsReduced()) return;
 
     DescribeRibbon();

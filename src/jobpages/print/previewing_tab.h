@@ -33,8 +33,8 @@ private:
         WheelSteps steps;
     };
 
+    // The picture stays held while another tab of the page is shown, and goes when the page is left.
     void Enter() override { preview.StartOver(); }
-    void Leave() override { preview.FreeOriginalBitmap(); }
     void Paint(HDC dc) override;
     HBRUSH Background(int control) const override;
     bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;

@@ -7,13 +7,29 @@
 #include "model/driver_paths.h"
 #include "model/gpd_reader.h"
 #include "pagekit/job_page.h"
-#include "pagekit/pictures.h"
+#include "pagekit/screen.h"
 #include "resources/control_ids.h"
 
 namespace zt {
 namespace {
 
 constexpr Log kLog{L"UI(DruckenPage)"};
+
+// The area that the log gives for the pictures of the parameters tab, which lie within it: left, top, width and height
+// in 96-dpi units, by resolution. The first row serves the resolutions that are not listed.
+constexpr struct {
+    int dpi;
+    int left, top, width, height;
+} kLoggedPictureAreas[] = {{0, 340, 130, 135, 175},   {96, 348, 122, 140, 180},  {120, 327, 121, 130, 175},
+                           {144, 347, 123, 140, 175}, {168, 332, 125, 135, 175}, {192, 350, 125, 135, 175}};
+
+RECT LoggedPictureArea(int dpi) {
+    const auto& area = RowForDpi(kLoggedPictureAreas, dpi);
+    const auto scaled = [dpi](int length) { return dpi * length / kStandardDpi; };
+    const LONG left = scaled(area.left);
+    const LONG top = scaled(area.top);
+    return {left, top, left + scaled(area.width), top + scaled(area.height)};
+}
 
 class PrintPage : public JobPage {
 public:
@@ -51,7 +67,7 @@ private:
     void LogOpening() const {
         if (!IsDebugFileOpen()) return;
         kLog(L"DruckenProc(WM_INITDIALOG) dwDocFeatures: 0x%x", ui.dwDocFeatures);
-        const RECT picture = SettingPictureRect();
+        const RECT picture = LoggedPictureArea(ui.layout.dpi);
         kLog(L"DruckenProc() rect.top: %d, rect.left: %d, rect.right: %d, rect.bottom: %d", picture.top, picture.left,
              picture.right, picture.bottom);
         if (const auto planes = GetGPDValue(GetDriverPath(ui.Printer(), DriverPath::DataFile), kGpdPlanes)) {
@@ -59,6 +75,8 @@ private:
         }
         kLog(L"DruckenProc() dwPrintFeature: 0x%x", ui.SuppFeatures[FEATURE_PRINT]);
     }
+
+    void OnDeactivated() override { preview_.FreeOriginalBitmap(); }
 
     void OnTabClicked(int button, int lastInput) override {
         const bool list = dialog.IsList(lastInput);

@@ -108,8 +108,7 @@ void QualityTab::DescribeLevel(Caption label, int edit, Field value, const Limit
                            .edit = edit,
                            .value = std::move(value),
                            .limits = limits,
-                           .enabled = std::move(enabled),
-                           .whileTyping = Correction::IntoRange},
+                           .enabled = std::move(enabled)},
                  limits, {kWheelStep, limits.min, limits.max, edit == kThresholdEdit});
 }
 
