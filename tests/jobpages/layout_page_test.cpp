@@ -351,6 +351,27 @@ TEST(SizeTab, EachEnvelopeTakesItsOwnFormWhicheverStandsFirst) {
     }
 }
 
+TEST(SizeTab, TheLogSaysAllFormsWereFoundOnlyIfNoneIsMissing) {
+    for (const bool missing : {false, true}) {
+        const SheetFixture fixture;
+        if (missing) ReplacePaper(fixture, "Label 50 x 30", "Sobre C7");
+        const ScratchFolder logFolder;
+        ChangeStored(fixture.printer, L"PrinterInterface", [&](Bytes& settings) {
+            PutDword(settings, 36, 1);
+            PutDword(settings, 44, 0);
+            PutText(settings, 80, logFolder.path());
+        });
+        {
+            SheetDriver sheet = fixture.OpenJobSheet();
+            sheet.ClickTab(2);
+            sheet.Cancel();
+        }
+        const std::string log = FileContent(logFolder.PathOf(fixture.printer.name() + L"-dialog-dbg.txt"));
+        EXPECT_EQ(Contains(log, "Sobre C7 gel"), missing);
+        EXPECT_EQ(Contains(log, "alle Forms gefunden"), !missing);
+    }
+}
+
 TEST(SizeTab, WithoutTheSpoolersFormsTheSizeStaysUntilAPaperIsChosen) {
     const SheetFixture fixture;
     const auto failure = REDIRECT_IMPORT(EnumFormsW, [](auto, auto...) {

@@ -113,6 +113,7 @@ std::vector<FormEntry> MatchForms(std::span<std::wstring> paperNames,
     EmptyDuplicates(paperNames);
     FormSearch search(spoolerForms ? std::span(*spoolerForms) : std::span<const Form>());
     std::vector<FormEntry> entries;
+    bool allFound = spoolerForms.has_value();
     for (std::wstring& paper : paperNames) {
         if (paper.empty()) continue;
         if (!spoolerForms) {
@@ -122,9 +123,10 @@ std::vector<FormEntry> MatchForms(std::span<std::wstring> paperNames,
             entries.push_back({Cut(paper, kLongestName), *form});
         } else {
             kLog(L"%s gelöscht", paper);
+            allFound = false;
         }
     }
-    if (spoolerForms) kLog(L"alle Forms gefunden");
+    if (allFound) kLog(L"alle Forms gefunden");
     return entries;
 }
 
