@@ -6,7 +6,7 @@ namespace zt {
 namespace {
 
 constexpr size_t kLongestMaterialName = 100;
-constexpr size_t kLongestMaterialList = 1598;  // leaves room for the two NULs that close the stored list
+constexpr size_t kLongestMaterialList = kLargestMaterialList - 2;  // leaves room for the NULs that close the list
 constexpr size_t kShortestFirstNameRead = 6;
 constexpr size_t kShortestNameWritten = 4;
 
