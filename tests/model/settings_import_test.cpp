@@ -123,6 +123,7 @@ TEST_F(SettingsImport, EveryMaterialListThatAnImportCanStoreComesBack) {
         {"twelve long names", MaterialList(12, 70), true},
         {"the longest list", longest, true},
         {"a longer one", L'y' + longest, false},
+        {"names that hold later ones", L"Roll Material3\0Paper Material2\0Film roll\0Material10\0"s, true},
     };
     ChangeStored(printer, L"PrivateDevmode", [](Bytes& dm) { PutWord(dm, 38, 15); });
     const std::wstring others = L"Other roll\0"s;
@@ -133,6 +134,25 @@ TEST_F(SettingsImport, EveryMaterialListThatAnImportCanStoreComesBack) {
         ASSERT_TRUE(ImportSettings(printer, path));
         EXPECT_EQ(CharactersFrom(PrinterData(printer, L"MaterialName")), (carried ? list : others) + L"\0\0"s) << what;
     }
+}
+
+TEST_F(SettingsImport, AFontNameThatHoldsTheNameOfAnotherSlotsElementHidesNothing) {
+    constexpr size_t kOriginalName0 = 1400;
+    constexpr size_t kInstalledName2 = 2232 + 2 * 66;
+    constexpr size_t kPrinterFont5 = 1352 + 5 * 2;
+    constexpr size_t kZoomX6 = 1368 + 6 * 2;
+    ChangeStored(printer, L"PrivateDevmode", [](Bytes& dm) {
+        PutText(dm, kOriginalName0, L"Sans PrinterFont_5");
+        PutText(dm, kInstalledName2, L"ZoomX_6 Serif");
+        PutWord(dm, kPrinterFont5, 7);
+        PutWord(dm, kZoomX6, 150);
+    });
+    ASSERT_TRUE(ExportSettings(printer, path) && ImportSettings(printer, path));
+    const Bytes dm = PrinterData(printer, L"PrivateDevmode");
+    EXPECT_EQ(TextAt(dm, kOriginalName0), L"Sans PrinterFont_5");
+    EXPECT_EQ(TextAt(dm, kInstalledName2), L"ZoomX_6 Serif");
+    EXPECT_EQ(WordAt(dm, kPrinterFont5), 7);
+    EXPECT_EQ(WordAt(dm, kZoomX6), 150);
 }
 
 TEST_F(SettingsImport, TheSpoolersDefaultDevmodeFollows) {
