@@ -101,16 +101,22 @@ void Computer::SupplyDomain() {
     const auto getName = [this](auto previous, COMPUTER_NAME_FORMAT format, wchar_t* buffer, DWORD* size) {
         return format == ComputerNameDnsDomain ? AnswerName(domain, buffer, size) : previous(format, buffer, size);
     };
-    const auto listGroups = [this](auto, const wchar_t*, DWORD level, BYTE** buffer, DWORD, DWORD* read, DWORD* total,
-                                   auto) -> NET_API_STATUS {
+    // Without a name the computer itself answers; a server of another name than the domain is not on the network.
+    const auto reachable = [this](const wchar_t* server) {
+        return zt::TextOrEmpty(server).empty() || zt::EqualIgnoringCase(server, domain);
+    };
+    const auto listGroups = [this, reachable](auto, const wchar_t* server, DWORD level, BYTE** buffer, DWORD,
+                                              DWORD* read, DWORD* total, auto) -> NET_API_STATUS {
+        if (!reachable(server)) return ERROR_BAD_NETPATH;
         if (level != 0) return ERROR_INVALID_LEVEL;
         std::vector<GROUP_INFO_0> entries;
         for (DomainGroup& group : groups)
             entries.push_back({group.name.data()});
         return AnswerEntries(entries, buffer, read, total);
     };
-    const auto listUsers = [this](auto, const wchar_t*, const wchar_t* name, DWORD level, BYTE** buffer, DWORD,
-                                  DWORD* read, DWORD* total, auto) -> NET_API_STATUS {
+    const auto listUsers = [this, reachable](auto, const wchar_t* server, const wchar_t* name, DWORD level,
+                                             BYTE** buffer, DWORD, DWORD* read, DWORD* total, auto) -> NET_API_STATUS {
+        if (!reachable(server)) return ERROR_BAD_NETPATH;
         if (level != 1) return ERROR_INVALID_LEVEL;
         const auto group = std::ranges::find(groups, name, &DomainGroup::name);
         if (group == groups.end()) return NERR_GroupNotFound;

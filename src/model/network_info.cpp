@@ -55,7 +55,9 @@ void DescribeComputer(NetworkOptions& network) {
     for (size_t format = 0; format < kComputerNameLabels.size(); ++format) {
         const std::wstring name = ComputerName(static_cast<COMPUTER_NAME_FORMAT>(format));
         kLog(L"IsNetworkPrinter() %s: %s", kComputerNameLabels[format], name);
-        if (format == ComputerNameDnsDomain) Keep(network.szDomainName, L"szDomainName", name);
+        if (format != ComputerNameDnsDomain) continue;
+        Keep(network.szDomainName, L"szDomainName", name);
+        network.wholeDomainName.Set(name);
     }
     std::array<wchar_t, MAX_PATH> name{};
     DWORD size = name.size();

@@ -16,7 +16,8 @@ struct NetworkOptions {
     bool bServer;  // a server edition of Windows
     StoredText<21> szPortName;
     StoredText<257> szPortDescription;
-    bool bServerSperren;  // set by the caller: a foreign server gets no full access
+    bool bServerSperren;                   // set by the caller: a foreign server gets no full access
+    StoredText<MAX_PATH> wholeDomainName;  // szDomainName may be cut, but the domain is asked by its whole name
 };
 
 NetworkOptions IsNetworkPrinter(HANDLE hPrinter);

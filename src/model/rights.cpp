@@ -61,8 +61,8 @@ Memberships MembershipsOfUser(const NetworkOptions& network) {
         return member;
     };
     // Asked in the order in which the log names them.
-    const bool domainUser =
-        logged(GetGlobalGroupsEnum(network.szDomainName.Get(), network.szUserName.Get()), L"DOMAIN_GROUP_RID_USERS DU");
+    const bool domainUser = logged(GetGlobalGroupsEnum(network.wholeDomainName.Get(), network.szUserName.Get()),
+                                   L"DOMAIN_GROUP_RID_USERS DU");
     const bool builtinUser = logged(IsBuiltinMember(DOMAIN_ALIAS_RID_USERS), L"DOMAIN_ALIAS_RID_USERS BU");
     const bool networkOperator = logged(IsBuiltinMember(DOMAIN_ALIAS_RID_NETWORK_CONFIGURATION_OPS),
                                         L"DOMAIN_ALIAS_RID_NETWORK_CONFIGURATION_OPS NO");

@@ -75,10 +75,11 @@ void WritePrinter(SettingsWriter& writer, const ExportSource& source, const ZT_D
     writer.CloseGroup();
 }
 
+// A longer list is none that this driver stored, and goes without its names.
 std::wstring MaterialNames(HANDLE hPrinter) {
-    constexpr size_t kLargestList = 1600;  // bytes
     const auto value = ReadPrinterData(hPrinter, REG_KEY_MATERIAL_NAME);
-    return value && value->size() <= kLargestList ? CharactersFrom(*value) : std::wstring();
+    const bool storable = value && value->size() <= kLargestMaterialList * sizeof(wchar_t);
+    return storable ? CharactersFrom(*value) : std::wstring();
 }
 
 std::string SettingsText(const ExportSource& source, const ZT_DEVMODE& dm) {

@@ -85,10 +85,16 @@ bool StoreUserFormSwitch(HANDLE hPrinter, const ZT_DEVMODE& dm) {
            SetBufferToRegistry({}, REG_KEY_ENABLE_USER_FORM, hPrinter, BytesOf(allowed));
 }
 
+// The keys of the connections to a server of the printer's name may lie below its own: they are not its settings.
 bool UserHasOwnSettings(const std::wstring& printerName) {
     KeyHandle key;
-    return RegOpenKeyExW(HKEY_CURRENT_USER, UserKeyOf(printerName).c_str(), 0, KEY_READ, key.put()) == ERROR_SUCCESS ||
-           ReadRegistryValue(HKEY_CURRENT_USER, kDevModes2Key, printerName) ||
+    DWORD values = 0;
+    const bool holdsValues =
+        RegOpenKeyExW(HKEY_CURRENT_USER, UserKeyOf(printerName).c_str(), 0, KEY_READ, key.put()) == ERROR_SUCCESS &&
+        (RegQueryInfoKeyW(key.get(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &values, nullptr, nullptr,
+                          nullptr, nullptr) != ERROR_SUCCESS ||
+         values > 0);
+    return holdsValues || ReadRegistryValue(HKEY_CURRENT_USER, kDevModes2Key, printerName) ||
            ReadRegistryValue(HKEY_CURRENT_USER, kDevModePerUserKey, printerName);
 }
 

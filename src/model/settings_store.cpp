@@ -1,7 +1,5 @@
 #include "model/settings_store.h"
 
-#include <shlwapi.h>
-
 #include "model/devmode_cache.h"
 #include "platform/guard.h"
 #include "platform/spooler.h"
@@ -11,6 +9,7 @@ namespace zt {
 namespace {
 
 constexpr Log kLog{L"UI(RegistryUI)"};
+constexpr size_t kLongestValueName = 16383 + 1;  // characters, with the NUL
 
 KeyHandle OpenForDeleting(const std::wstring& path) {
     KeyHandle key;
@@ -21,22 +20,32 @@ KeyHandle OpenForDeleting(const std::wstring& path) {
     return key;
 }
 
+void DeleteValues(HKEY key, const std::wstring& printerName) {
+    std::wstring name(kLongestValueName, L'\0');
+    for (;;) {
+        DWORD size = name.size();
+        if (RegEnumValueW(key, 0, name.data(), &size, nullptr, nullptr, nullptr, nullptr)) return;
+        if (const DWORD error = RegDeleteValueW(key, name.c_str())) {
+            kLog(L"HCURegistryLoeschen(RegDeleteValue) ERROR %d %s ", error, printerName);
+            return;
+        }
+    }
+}
+
+// The key of a local printer holds values alone. Keys below it are those of the connections to a server of the
+// printer's name (\\srv\Lbl below srv), which are not the printer's to remove; the key itself goes once they are gone.
 void DeleteLocalPrinterKey(HKEY base, const std::wstring& printerName) {
-    DWORD error = SHDeleteKeyW(base, printerName.c_str());
-    kLog(L"HCURegistryLoeschen(SHDeleteKey) %d %s ", error, printerName);
-    if (!error) return;
-    error = RegDeleteKeyW(base, printerName.c_str());
+    if (const KeyHandle key = OpenForDeleting(UserKeyOf(printerName))) DeleteValues(key.get(), printerName);
+    const DWORD error = RegDeleteKeyW(base, printerName.c_str());
     kLog(L"HCURegistryLoeschen(RegDeleteKey) %d %s ", error, printerName);
 }
 
-// The name is \\server\printer, or \\provider|server\printer.
-void DeleteConnectionKeys(HKEY base, const std::wstring& printerName) {
+// The name is \\server\printer, or \\provider|server\printer. Its key lies below the server's; the key of a local
+// printer of the same short name is that printer's own.
+void DeleteConnectionKeys(const std::wstring& printerName) {
     const std::wstring printer = AfterLast(printerName, L'\\');
     // An empty subkey name stands for the key itself, with every printer's settings in it.
     if (printer.empty()) return;
-    if (const DWORD error = RegDeleteKeyW(base, printer.c_str())) {
-        kLog(L"HCURegistryLoeschen(RegDeleteKey) ERROR %d %s ", error, printer);
-    }
 
     const std::wstring front = BeforeLast(printerName, L'\\');
     const std::wstring serverPath = UserKeyOf(AfterLast(front, Contains(front, L"|") ? L'|' : L'\\'));
@@ -119,12 +128,10 @@ bool SetBufferToRegistry(const std::wstring& printerName, const wchar_t* valueNa
 
 void HCURegistryLoeschen(const std::wstring& printerName) {
     if (printerName.empty()) return;
-    if (const KeyHandle base = OpenForDeleting(kUserBaseKey)) {
-        if (IsConnection(printerName)) {
-            DeleteConnectionKeys(base.get(), printerName);
-        } else {
-            DeleteLocalPrinterKey(base.get(), printerName);
-        }
+    if (IsConnection(printerName)) {
+        DeleteConnectionKeys(printerName);
+    } else if (const KeyHandle base = OpenForDeleting(kUserBaseKey)) {
+        DeleteLocalPrinterKey(base.get(), printerName);
     }
     DeletePerUserDevmode(kDevModePerUserKey, printerName);
     DeletePerUserDevmode(kDevModes2Key, printerName);

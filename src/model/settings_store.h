@@ -39,7 +39,7 @@ std::optional<Record> ReadStoredRecord(const std::wstring& printerName, const wc
 bool SetBufferToRegistry(const std::wstring& printerName, const wchar_t* valueName, HANDLE hPrinter, ByteView value,
                          bool bServer = false);
 
-// Removes the user's copies of a printer's settings, the spooler's per-user devmodes included.
+// Removes the user's copies of a printer's settings, the spooler's per-user devmodes included, and no other printer's.
 void HCURegistryLoeschen(const std::wstring& printerName);
 
 }  // namespace zt

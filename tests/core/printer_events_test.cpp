@@ -182,6 +182,18 @@ TEST(PrinterEvents, AConnectionLeavesTheServersSettingsAlone) {
     EXPECT_THAT(UserValue(printer, L"EQStudio"), IsEmpty());
 }
 
+TEST(PrinterEvents, RemovingAConnectionSparesALocalPrinterOfTheSameName) {
+    const host::SamplePrinter printer(L"NIHIL");
+    const host::Plugin plugin;
+    const Bytes own{1, 2, 3};
+    PutUserValue(printer, L"PrivateDevmode", own);
+    PutPerUserDevmode(printer, own);
+    std::wstring connection = LR"(\\elsewhere\)" + printer.name();
+    EXPECT_EQ(plugin->PrinterEvent(connection.data(), PRINTER_EVENT_DELETE_CONNECTION, 0, 0), S_OK);
+    EXPECT_EQ(UserValue(printer, L"PrivateDevmode"), own);
+    EXPECT_EQ(PerUserDevmode(printer), own);
+}
+
 TEST(PrinterEvents, OtherEventsAndTemporaryPrintersChangeNothing) {
     const host::SamplePrinter printer(L"NIHIL", {.name = Format(L"{%lu}", GetCurrentProcessId())});
     const host::Plugin plugin;

@@ -326,6 +326,52 @@ TEST(SizeTab, ATranslatedNameReachesUnidrvWithoutTouchingItsText) {
     EXPECT_EQ(sheet.items().Find(DMPUB_FORMNAME).Sel, 3);
 }
 
+// A paper of a standard size, which the GPD gives no dimensions, in place of one of the labels.
+void ReplacePaper(const SheetFixture& fixture, const std::string& label, const std::string& paper) {
+    const std::wstring gpd = fixture.printer.driverDirectory() + L"\\LABELS300.GPD";
+    std::string text = FileContent(gpd);
+    const size_t name = text.find("\"" + label + "\"");
+    const size_t dimensionsEnd = text.find('\n', text.find("*PageDimensions", name));
+    PutFile(gpd, text.replace(name, dimensionsEnd - name, "\"" + paper + "\"\r"));
+}
+
+TEST(SizeTab, EachEnvelopeTakesItsOwnFormWhicheverStandsFirst) {
+    for (const auto& [first, second] : {std::pair{"Sobre C65", "Enveloppe C6"}, {"Enveloppe C6", "Sobre C65"}}) {
+        const SheetFixture fixture;
+        ReplacePaper(fixture, "Label 100 x 150", first);
+        ReplacePaper(fixture, "Label 50 x 30", second);
+        SheetDriver sheet = fixture.OpenJobSheet();
+        sheet.ClickTab(2);
+        sheet.Choose(kFormats, L"Enveloppe C6");
+        EXPECT_EQ(ShownFormat(sheet), L"Enveloppe C6|114.0|162.0|ID: 31") << first;
+        sheet.Choose(kFormats, L"Sobre C65");
+        EXPECT_EQ(ShownFormat(sheet), L"Sobre C65|114.0|229.0|ID: 32") << first;
+        sheet.Ok();
+        EXPECT_EQ(StoredPaper(fixture), (Paper{32, 1140, 2290})) << first;
+    }
+}
+
+TEST(SizeTab, TheLogSaysAllFormsWereFoundOnlyIfNoneIsMissing) {
+    for (const bool missing : {false, true}) {
+        const SheetFixture fixture;
+        if (missing) ReplacePaper(fixture, "Label 50 x 30", "Sobre C7");
+        const ScratchFolder logFolder;
+        ChangeStored(fixture.printer, L"PrinterInterface", [&](Bytes& settings) {
+            PutDword(settings, 36, 1);
+            PutDword(settings, 44, 0);
+            PutText(settings, 80, logFolder.path());
+        });
+        {
+            SheetDriver sheet = fixture.OpenJobSheet();
+            sheet.ClickTab(2);
+            sheet.Cancel();
+        }
+        const std::string log = FileContent(logFolder.PathOf(fixture.printer.name() + L"-dialog-dbg.txt"));
+        EXPECT_EQ(Contains(log, "Sobre C7 gel"), missing);
+        EXPECT_EQ(Contains(log, "alle Forms gefunden"), !missing);
+    }
+}
+
 TEST(SizeTab, WithoutTheSpoolersFormsTheSizeStaysUntilAPaperIsChosen) {
     const SheetFixture fixture;
     const auto failure = REDIRECT_IMPORT(EnumFormsW, [](auto, auto...) {

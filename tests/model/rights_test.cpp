@@ -73,6 +73,20 @@ TEST(Rights, DomainUsersAreFoundInTheGroupsOfTheDomain) {
     EXPECT_FALSE(GetGlobalGroupsEnum(L"example.test", L"ben"));
 }
 
+// Wine writes the domain users' own SID where the list says "DU", so their entry cannot be told. Their members go on to
+// the built-in users, whose entry can.
+TEST(Rights, TheDomainIsAskedForItsUsersByItsWholeName) {
+    const SamplePrinter printer{L"NIHIL"};
+    const auto user = OnlyInGroup(kGroup);
+    printer.computer().groups = {{L"Domain Users", {CurrentUserName()}}};
+    for (const wchar_t* domain : {L"example.test", L"corp.example-research.test"}) {
+        printer.computer().domain = domain;
+        EXPECT_EQ(RightsOn(printer, kUsualList + L"(A;;LCSWSDRCWDWO;;;BU)"), 6U) << Narrow(domain);
+    }
+    printer.computer().groups.clear();
+    EXPECT_EQ(RightsOn(printer, kUsualList + L"(A;;LCSWSDRCWDWO;;;BU)"), 4U);
+}
+
 TEST(Rights, OnAForeignServerTheUserCountsAsItsAdministrator) {
     const SamplePrinter printer{L"NIHIL", {.connection = true}};
     const auto user = OnlyInGroup(L"S-1-5-32-545");

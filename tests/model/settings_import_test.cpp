@@ -1,4 +1,5 @@
 #include "platform/spooler.h"
+#include "support/text.h"
 #include "tests/fixtures/failing_write.h"
 #include "tests/fixtures/settings_file.h"
 #include "tests/fixtures/sheet_fixture.h"
@@ -101,6 +102,57 @@ TEST_F(SettingsImport, ATextThatHoldsTheNameOfAnElementHidesNothing) {
     const Bytes before = PrinterData(printer, L"PrinterInterface");
     ASSERT_TRUE(ExportSettings(printer, path) && ImportSettings(printer, path));
     EXPECT_EQ(PrinterData(printer, L"PrinterInterface"), before);
+}
+
+// Names of one length, each with its NUL.
+std::wstring MaterialList(size_t count, size_t length) {
+    std::wstring list;
+    for (size_t number = 1; number <= count; ++number) {
+        list += Format(L"Roll %02zu ", number) + std::wstring(length - 8, L'x') + L'\0';
+    }
+    return list;
+}
+
+TEST_F(SettingsImport, EveryMaterialListThatAnImportCanStoreComesBack) {
+    const std::wstring longest = MaterialList(15, 99) + std::wstring(97, L'z') + L'\0';  // 1,600 characters stored
+    const struct {
+        const char* what;
+        std::wstring list;
+        bool carried;
+    } cases[] = {
+        {"twelve long names", MaterialList(12, 70), true},
+        {"the longest list", longest, true},
+        {"a longer one", L'y' + longest, false},
+        {"names that hold later ones", L"Roll Material3\0Paper Material2\0Film roll\0Material10\0"s, true},
+    };
+    ChangeStored(printer, L"PrivateDevmode", [](Bytes& dm) { PutWord(dm, 38, 15); });
+    const std::wstring others = L"Other roll\0"s;
+    for (const auto& [what, list, carried] : cases) {
+        PutPrinterData(printer, L"MaterialName", BytesOfTextAndNul(list + L'\0'), REG_MULTI_SZ);
+        ASSERT_TRUE(ExportSettings(printer, path));
+        PutPrinterData(printer, L"MaterialName", BytesOfTextAndNul(others + L'\0'), REG_MULTI_SZ);
+        ASSERT_TRUE(ImportSettings(printer, path));
+        EXPECT_EQ(CharactersFrom(PrinterData(printer, L"MaterialName")), (carried ? list : others) + L"\0\0"s) << what;
+    }
+}
+
+TEST_F(SettingsImport, AFontNameThatHoldsTheNameOfAnotherSlotsElementHidesNothing) {
+    constexpr size_t kOriginalName0 = 1400;
+    constexpr size_t kInstalledName2 = 2232 + 2 * 66;
+    constexpr size_t kPrinterFont5 = 1352 + 5 * 2;
+    constexpr size_t kZoomX6 = 1368 + 6 * 2;
+    ChangeStored(printer, L"PrivateDevmode", [](Bytes& dm) {
+        PutText(dm, kOriginalName0, L"Sans PrinterFont_5");
+        PutText(dm, kInstalledName2, L"ZoomX_6 Serif");
+        PutWord(dm, kPrinterFont5, 7);
+        PutWord(dm, kZoomX6, 150);
+    });
+    ASSERT_TRUE(ExportSettings(printer, path) && ImportSettings(printer, path));
+    const Bytes dm = PrinterData(printer, L"PrivateDevmode");
+    EXPECT_EQ(TextAt(dm, kOriginalName0), L"Sans PrinterFont_5");
+    EXPECT_EQ(TextAt(dm, kInstalledName2), L"ZoomX_6 Serif");
+    EXPECT_EQ(WordAt(dm, kPrinterFont5), 7);
+    EXPECT_EQ(WordAt(dm, kZoomX6), 150);
 }
 
 TEST_F(SettingsImport, TheSpoolersDefaultDevmodeFollows) {

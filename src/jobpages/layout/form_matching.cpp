@@ -35,10 +35,20 @@ constexpr struct {
     {L"Standardetikett", L"Default label "}, {L"Versand", L"Dispatch label "}, {L"Etikett", L"Label "},
 };
 
+// As a number of its own: "C6" stands in "Sobre C6" but not in "Sobre C65", whichever of the two comes first.
+bool HoldsNumber(std::wstring_view paper, std::wstring_view number) {
+    const auto isDigit = [](wchar_t character) { return character >= L'0' && character <= L'9'; };
+    for (size_t at = paper.find(number); at != std::wstring_view::npos; at = paper.find(number, at + 1)) {
+        const size_t end = at + number.size();
+        if ((at == 0 || !isDigit(paper[at - 1])) && (end == paper.size() || !isDigit(paper[end]))) return true;
+    }
+    return false;
+}
+
 bool IsSameEnvelope(const std::wstring& paper, const std::wstring& formName) {
     const bool spanishOrFrench = Contains(paper, L"Sobre") || Contains(paper, L"Enveloppe");
     return std::ranges::any_of(kEnvelopes, [&](const auto& envelope) {
-        if (!Contains(paper, envelope.number)) return false;
+        if (!HoldsNumber(paper, envelope.number)) return false;
         if (formName == envelope.german) return spanishOrFrench || Contains(paper, L"Envelope");
         return formName == envelope.english && (spanishOrFrench || Contains(paper, L"Umschlag"));
     });
@@ -52,8 +62,7 @@ std::optional<std::wstring> Translated(const std::wstring& paper) {
     return std::nullopt;
 }
 
-// Both lists tend to have the same order, so each search goes on behind the last match. That also keeps "C65" from
-// being taken for the "C6" before it.
+// Both lists tend to have the same order, so each search goes on behind the last match.
 class FormSearch {
 public:
     explicit FormSearch(std::span<const Form> forms) : forms_(forms) {}
@@ -104,6 +113,7 @@ std::vector<FormEntry> MatchForms(std::span<std::wstring> paperNames,
     EmptyDuplicates(paperNames);
     FormSearch search(spoolerForms ? std::span(*spoolerForms) : std::span<const Form>());
     std::vector<FormEntry> entries;
+    bool allFound = spoolerForms.has_value();
     for (std::wstring& paper : paperNames) {
         if (paper.empty()) continue;
         if (!spoolerForms) {
@@ -113,9 +123,10 @@ std::vector<FormEntry> MatchForms(std::span<std::wstring> paperNames,
             entries.push_back({Cut(paper, kLongestName), *form});
         } else {
             kLog(L"%s gelöscht", paper);
+            allFound = false;
         }
     }
-    if (spoolerForms) kLog(L"alle Forms gefunden");
+    if (allFound) kLog(L"alle Forms gefunden");
     return entries;
 }
 

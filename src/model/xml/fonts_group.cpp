@@ -88,21 +88,20 @@ void ReadSubstitutions(const XmlFile& xml, ZT_DEVMODE& dm, SlotSet set) {
     }
 }
 
+// In one order over all slots, since a font's name may hold the name of another slot's element.
 void WriteSubstitutions(SettingsWriter& writer, ZT_DEVMODE& dm) {
-    const auto writeBlock = [&writer](const Elements& elements) {
-        writer.Values(SettingsWriter::kSubItem, elements);
-        writer.BlankLine();
-    };
-    writer.OpenItem(kSubstitutionsItem);
+    std::vector<Elements> blocks;
     for (size_t slot = 0; slot < kFontSlotsPerSet; ++slot) {
-        writeBlock(Substitution(dm, SlotSet::First, slot));
+        blocks.push_back(Substitution(dm, SlotSet::First, slot));
     }
     if (UsesSecondSet(dm)) {
-        writeBlock(FontCount(dm));
+        blocks.push_back(FontCount(dm));
         for (size_t slot = 0; slot < kFontSlotsPerSet; ++slot) {
-            if (!dm.szOriginalSchriftart_2[slot].Empty()) writeBlock(Substitution(dm, SlotSet::Second, slot));
+            if (!dm.szOriginalSchriftart_2[slot].Empty()) blocks.push_back(Substitution(dm, SlotSet::Second, slot));
         }
     }
+    writer.OpenItem(kSubstitutionsItem);
+    writer.Blocks(SettingsWriter::kSubItem, blocks);
     writer.CloseItem();
 }
 

@@ -6,7 +6,7 @@ namespace zt {
 namespace {
 
 constexpr size_t kLongestMaterialName = 100;
-constexpr size_t kLongestMaterialList = 1598;  // leaves room for the two NULs that close the stored list
+constexpr size_t kLongestMaterialList = kLargestMaterialList - 2;  // leaves room for the NULs that close the list
 constexpr size_t kShortestFirstNameRead = 6;
 constexpr size_t kShortestNameWritten = 4;
 
@@ -86,11 +86,13 @@ std::wstring ReadMaterialNames(const XmlFile& xml, WORD iMaxMaterial) {
     return names;
 }
 
-void WriteMaterialNames(SettingsWriter& writer, std::wstring_view names) {
+// Numbered in their order. Written with the other elements, so that each line comes before any name that holds it.
+Elements MaterialNameElements(std::wstring_view names) {
+    Elements elements;
     for (int number = 1;; ++number) {
         const std::wstring name = Cut(names, names.find(L'\0'));
-        if (name.size() < kShortestNameWritten) return;
-        writer.Value(SettingsWriter::kSubItem, MaterialElement(number), name);
+        if (name.size() < kShortestNameWritten) return elements;
+        elements.emplace_back(MaterialElement(number), [name] { return name; }, [](const XmlValue&) {});
         names.remove_prefix(std::min(names.size(), name.size() + 1));
     }
 }
@@ -118,8 +120,9 @@ void WriteMaterialMulticol(SettingsWriter& writer, ZT_DEVMODE dm, std::wstring_v
     writer.DialogComment(L"Material - Mehrbahn");
     writer.OpenGroup(kMaterialMulticolGroup);
     writer.OpenItem(kMaterialItem);
-    writer.Values(SettingsWriter::kSubItem, Material(dm));
-    WriteMaterialNames(writer, materialNames);
+    Elements elements = Material(dm);
+    std::ranges::move(MaterialNameElements(materialNames), std::back_inserter(elements));
+    writer.Values(SettingsWriter::kSubItem, elements);
     writer.CloseItem();
     writer.Write(Multicol(dm));
     writer.CloseGroup();

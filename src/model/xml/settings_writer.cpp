@@ -59,6 +59,20 @@ void SettingsWriter::Value(Level level, const std::wstring& name, LONG number) {
 }
 
 void SettingsWriter::Values(Level level, std::span<const Element> elements) {
+    Ordered(level, elements, {});
+}
+
+void SettingsWriter::Blocks(Level level, std::span<const Elements> blocks) {
+    Elements elements;
+    std::vector<size_t> blockEnds;
+    for (const Elements& block : blocks) {
+        elements.insert(elements.end(), block.begin(), block.end());
+        blockEnds.push_back(elements.size() - 1);
+    }
+    Ordered(level, elements, blockEnds);
+}
+
+void SettingsWriter::Ordered(Level level, std::span<const Element> elements, std::span<const size_t> blockEnds) {
     std::vector<bool> taken(elements.size());
     const std::function<void(size_t)> write = [&](size_t index) {
         if (taken[index]) return;
@@ -69,6 +83,7 @@ void SettingsWriter::Values(Level level, std::span<const Element> elements) {
             if (Contains(text, elements[other].name) || Contains(element.name, elements[other].name)) write(other);
         }
         Value(level, element.name, text);
+        if (std::ranges::count(blockEnds, index) != 0) BlankLine();
     };
     for (size_t index = 0; index < elements.size(); ++index) {
         write(index);

@@ -32,6 +32,9 @@ public:
     // the lookup takes the first line with the name.
     void Values(Level level, std::span<const Element> elements);
 
+    // The values of several blocks in one such order, each block's last line followed by an empty one.
+    void Blocks(Level level, std::span<const Elements> blocks);
+
     void Write(const Item& item, const std::wstring& comment = {});
     void Write(const Group& group);
 
@@ -40,6 +43,7 @@ public:
 
 private:
     void Line(Level level, const std::wstring& text);
+    void Ordered(Level level, std::span<const Element> elements, std::span<const size_t> blockEnds);
 
     std::wstring text_;
     std::wstring group_;

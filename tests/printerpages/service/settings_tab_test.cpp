@@ -1,3 +1,4 @@
+#include "platform/registry.h"
 #include "tests/fixtures/failing_write.h"
 #include "tests/printerpages/service/service_fixture.h"
 
@@ -169,6 +170,21 @@ TEST_F(ServiceSettings, TheNoteTellsOfAnOutdatedOrInvalidDevmode) {
         sheet.ClickTab(1);
         EXPECT_TRUE(sheet.Visible(kNote) && Contains(sheet.Text(kNote), word)) << word;
     }
+}
+
+TEST(ServiceSettingsOfAPrinter, AResetSparesTheConnectionsToAServerOfItsName) {
+    ServiceFixture fixture;
+    // What a connection \\<printer>\Lbl keeps under the user's key.
+    const std::wstring connectionKey = LR"(SOFTWARE\Zeltrin GmbH\Driver\)" + fixture.printer.name() + LR"(\Lbl)";
+    const Bytes own{1, 2, 3};
+    WriteRegistryValue(HKEY_CURRENT_USER, connectionKey, L"PrivateDevmode", REG_BINARY, own);
+    PutUserValue(fixture.printer, L"Value", own);
+    SheetDriver sheet = fixture.OpenServiceTab(1);
+    fixture.user.AnswerMessage(IDYES);
+    sheet.Click(kLoadDefaults);
+    ASSERT_FALSE(sheet.IsOpen());
+    EXPECT_THAT(UserValue(fixture.printer, L"Value"), testing::IsEmpty());
+    EXPECT_EQ(ReadRegistryValue(HKEY_CURRENT_USER, connectionKey, L"PrivateDevmode"), own);
 }
 
 TEST(ServiceSettingsOfAConnection, BelongToTheServer) {
