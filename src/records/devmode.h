@@ -3,6 +3,7 @@
 // in a name does not promise 32 bits.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -92,6 +93,13 @@ struct SHORT_DEVMODE {
     short dmOrientation;
     Reserved<2> reserved;
 };
+
+// The printers' resolutions in dpi, one of which is the master unit of the fixed data.
+inline constexpr std::array<WORD, 4> kMasterUnits = {203, 300, 305, 600};
+inline constexpr WORD kHighestMasterUnit = kMasterUnits.back();
+constexpr bool IsMasterUnit(DWORD dpi) {
+    return std::ranges::find(kMasterUnits, dpi) != kMasterUnits.end();
+}
 
 // What the GPD and the model's description say about the printer. It starts two bytes off a DWORD boundary.
 #pragma pack(push, 2)

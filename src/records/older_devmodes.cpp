@@ -47,10 +47,6 @@ constexpr Layout kLayouts[] = {
     {k262, 262, 0x6202, 2216, 308, 1492, 232, 21},
 };
 
-bool IsMasterUnit(DWORD dpi) {
-    return dpi == 203 || dpi == 300 || dpi == 305 || dpi == 600;
-}
-
 // Layout 2.6.2 brought the scaling, which is never below 50 percent.
 bool HasScaling(const ZT_DEVMODE& dm) {
     return IsMasterUnit(dm.FixedData.wMasterUnit) && dm.wSkalierung >= 50;
