@@ -9,6 +9,7 @@
 
 #include "host/import_redirection.h"
 #include "host/paper_sizes.h"
+#include "model/versions.h"
 #include "platform/file.h"
 #include "platform/registry.h"
 #include "platform/sized_query.h"
@@ -25,7 +26,6 @@ constexpr wchar_t kDriversDirectory[] = L"C:\\windows\\system32\\spool\\drivers\
 constexpr wchar_t kDriversKey[] =
     L"SYSTEM\\CurrentControlSet\\Control\\Print\\Environments\\Windows x64\\Drivers\\Version-3\\";
 constexpr wchar_t kUserKey[] = L"SOFTWARE\\Zeltrin GmbH\\Driver";
-constexpr size_t kLongestDriverName = 29;
 
 void Check(DWORD error, const std::wstring& step) {
     if (error) throw std::runtime_error(zt::Narrow(zt::Format(L"could not %s (error %u)", step, error)));
@@ -70,7 +70,7 @@ SamplePrinter::SamplePrinter(const std::wstring& sample, const PrinterOptions& o
     : model_(options.model.empty() ? sample : options.model),
       localName_(options.name.empty() ? UniqueName() : options.name),
       name_(options.connection ? kPrintServer + (L"\\" + localName_) : localName_),
-      driverName_(zt::Cut(localName_, kLongestDriverName)),
+      driverName_(zt::Cut(localName_, zt::kLongestInstalledDriverName)),
       directory_(kDriversDirectory + localName_),
       port_(options.port.empty() ? directory_ + L"\\output.prn" : options.port),
       keep_(options.keep),

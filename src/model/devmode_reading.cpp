@@ -15,7 +15,6 @@ namespace zt {
 namespace {
 
 constexpr Log kLog{L"UI(devmodeUI)"};
-constexpr WORD kHighestResolution = 600;        // dpi
 constexpr WORD kLargestGuillotineOffset = 500;  // tenths of a millimetre
 
 ZT_DEVMODE InCurrentLayout(ByteView stored) {
@@ -26,7 +25,7 @@ ZT_DEVMODE InCurrentLayout(ByteView stored) {
 }
 
 void CompleteFixedData(HANDLE hPrinter, FIXED_DATA& fixed) {
-    const bool resolutionKnown = fixed.wMasterUnit != 0 && fixed.wMasterUnit <= kHighestResolution;
+    const bool resolutionKnown = fixed.wMasterUnit != 0 && fixed.wMasterUnit <= kHighestMasterUnit;
     if (resolutionKnown && fixed.dwHeadWidthByte != 0 && fixed.wPrintHeadWidth != 0) return;
 
     // A packed field cannot be handed on by reference.

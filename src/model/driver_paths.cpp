@@ -14,7 +14,7 @@ namespace zt {
 namespace {
 
 constexpr Log kLog{L"LIB(getinfo)"};
-constexpr size_t kLongestDriverName = 129;
+constexpr size_t kLongestStoredDriverName = 129;
 constexpr wchar_t kHelpFileName[] = L"QVBDRV-263.CHM";
 
 std::wstring WithoutGpdExtension(const std::wstring& path) {
@@ -48,7 +48,7 @@ const wchar_t* HelpFileInfix(SprachOffset language) {
 
 std::wstring StoredDriverName(HANDLE hPrinter) {
     const auto name = ReadPrinterText(hPrinter, REG_KEY_DRIVER_NAME);
-    return name && name->size() <= kLongestDriverName ? *name : L"";
+    return name && name->size() <= kLongestStoredDriverName ? *name : L"";
 }
 
 std::wstring GetDriverPath(HANDLE hPrinter, DriverPath which) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/printer_fonts.h"
 #include "platform/owner.h"
 #include "support/text.h"
 
@@ -37,6 +38,14 @@ bool IsFontFamilyInstalled(const std::wstring& family) {
 bool IsCommandFontInstalled() {
     return std::ranges::any_of(kPrinterFonts,
                                [](const PrinterFont& font) { return FamilyHasFont(font.face, L"ZTPL"); });
+}
+
+bool HasVectorFonts(HANDLE hPrinter) {
+    const VectorFontLimits limits = GetVectorFontLimits(hPrinter);
+    return limits.stored && std::ranges::any_of(kPrinterFonts, [&](const PrinterFont& font) {
+               return font.id <= limits.max && std::ranges::binary_search(kVectorFontIds, font.id) &&
+                      IsFontFamilyInstalled(font.face);
+           });
 }
 
 }  // namespace zt

@@ -29,9 +29,15 @@ inline constexpr std::array<PrinterFont, 12> kPrinterFonts = {{
     {L"OCR-B", L"ocr_b.TTF", 19},
 }};
 
+// The printer's numbers of its vector fonts, ascending.
+inline constexpr std::array<WORD, 9> kVectorFontIds = {1, 3, 5, 7, 9, 11, 13, 17, 19};
+
 bool IsFontFamilyInstalled(const std::wstring& family);
 
 // The font in which applications write commands for the printer: one of kPrinterFonts with "ZTPL" in its full name.
 bool IsCommandFontInstalled();
+
+// Whether a TrueType font is installed that stands for one of the vector fonts of this printer.
+bool HasVectorFonts(HANDLE hPrinter);
 
 }  // namespace zt

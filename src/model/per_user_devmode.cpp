@@ -5,14 +5,15 @@
 #include "model/settings_store.h"
 #include "platform/registry.h"
 #include "records/devmode.h"
+#include "records/older_devmodes.h"
 
 namespace zt {
 namespace {
 
 constexpr Log kLog{L"UI(devmodeUI)"};
 
-// The layouts 2.6.0 and 2.6.2, 2.4.2 and 2.5.2, 2.4.0 and 2.4.1.
-constexpr size_t kOlderSizes[] = {2216, 2008, 1952};
+// The sizes of the older layouts that a private part is looked for in, the largest first; 2.3.3 is not among them.
+constexpr size_t kOlderSizes[] = {kSizeOf260And262, kSizeOf242And252, kSizeOf240And241};
 
 // Where UNIDRV's own block ends in the versions of Windows we know.
 constexpr size_t kFirstSearchedOffset = 1001;

@@ -36,7 +36,6 @@ constexpr wchar_t kWindowsKey[] = LR"(software\microsoft\windows NT\CurrentVersi
 constexpr wchar_t kWindowsMaker[] = L"Microsoft® ";
 constexpr size_t kLongestWindowsText = 99;
 
-constexpr size_t kLongestDriverName = 29;
 constexpr size_t kLongestSetupText = 14;
 
 // Empty when the text is missing or too long.
@@ -130,7 +129,7 @@ SetupInformation GetSetupInformation(HANDLE hPrinter) {
         return {};
     }
     const std::wstring driverName = TextOrEmpty((*driver)->pName);
-    if (driverName.size() > kLongestDriverName) return {};
+    if (driverName.size() > kLongestInstalledDriverName) return {};
 
     const std::wstring key = InstalledDriverKey(driverName);
     const auto read = [&](const wchar_t* name) {

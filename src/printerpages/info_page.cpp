@@ -12,6 +12,7 @@
 #include "pagekit/shell.h"
 #include "platform/file.h"
 #include "platform/spooler.h"
+#include "records/devmode.h"
 #include "resources/dialogs/info_page.h"
 
 namespace zt {
@@ -20,7 +21,6 @@ namespace {
 constexpr Log kLog{L"UI(InfoAboutPage)"};
 
 constexpr wchar_t kWebAddress[] = L"https://www.zeltrin.example";
-constexpr WORD kHighestResolution = 600;
 constexpr size_t kLongestVersionText = 50;
 constexpr const wchar_t* kLocalPortKinds[] = {L"LPT", L"USB", L"nul", L"COM", L"FILE", L"PORT"};
 
@@ -114,7 +114,7 @@ private:
         Add(StaticRow{.captions = {{IDC_INFO_MODEL_LABEL, Text::Printer},
                                    {IDC_INFO_MODEL, GetModelNameFromGPD(hPrinter_).value_or(L"")},
                                    {IDC_INFO_RESOLUTION_LABEL, Text::Resolution},
-                                   {IDC_INFO_RESOLUTION, dpi <= kHighestResolution ? Format(L"%d dpi", dpi) : L""},
+                                   {IDC_INFO_RESOLUTION, dpi <= kHighestMasterUnit ? Format(L"%d dpi", dpi) : L""},
                                    {IDC_INFO_PORT_LABEL, Text::Port}}});
         Add(StaticRow{.captions = {{IDC_INFO_PORT, port}}, .shown = !link});
         Add(ButtonRow{

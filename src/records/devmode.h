@@ -3,6 +3,7 @@
 // in a name does not promise 32 bits.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -92,6 +93,13 @@ struct SHORT_DEVMODE {
     short dmOrientation;
     Reserved<2> reserved;
 };
+
+// The printers' resolutions in dpi, one of which is the master unit of the fixed data.
+inline constexpr std::array<WORD, 4> kMasterUnits = {203, 300, 305, 600};
+inline constexpr WORD kHighestMasterUnit = kMasterUnits.back();
+constexpr bool IsMasterUnit(DWORD dpi) {
+    return std::ranges::find(kMasterUnits, dpi) != kMasterUnits.end();
+}
 
 // What the GPD and the model's description say about the printer. It starts two bytes off a DWORD boundary.
 #pragma pack(push, 2)
@@ -332,21 +340,8 @@ struct ZT_DEVMODE {
     void TerminateTexts();
 };
 
+// devmode_layout.cpp pins every field.
 static_assert(sizeof(ZT_DEVMODE) == kDevmodeSize);
-static_assert(offsetof(ZT_DEVMODE, ShortDevmode) == 16 && offsetof(ZT_DEVMODE, dwLabelType) == 28);
-static_assert(offsetof(ZT_DEVMODE, wPrioritaet) == 46 && offsetof(ZT_DEVMODE, wTimeStyle) == 76);
-static_assert(offsetof(ZT_DEVMODE, dwSpeed) == 104 && offsetof(ZT_DEVMODE, szPassword) == 112);
-static_assert(offsetof(ZT_DEVMODE, wCodepage) == 138 && offsetof(ZT_DEVMODE, wFarbband) == 168);
-static_assert(offsetof(ZT_DEVMODE, dwRGBColorOwn1) == 188 && offsetof(ZT_DEVMODE, wDruckmodus) == 220);
-static_assert(offsetof(ZT_DEVMODE, wCutterMode) == 252 && offsetof(ZT_DEVMODE, w9999) == 270);
-static_assert(offsetof(ZT_DEVMODE, szPrintOrder) == 308 && offsetof(ZT_DEVMODE, szIdentSign) == 1348);
-static_assert(offsetof(ZT_DEVMODE, FixedData) == 1930 && offsetof(ZT_DEVMODE, FixedData.wMasterUnit) == 1940);
-static_assert(offsetof(ZT_DEVMODE, FixedData.wOlderGuillotineOffset) == 1976);
-static_assert(offsetof(ZT_DEVMODE, szDevice) == 1986 && offsetof(ZT_DEVMODE, dispenser_dwMode) == 1996);
-static_assert(offsetof(ZT_DEVMODE, scanner_dwMode) == 2032 && offsetof(ZT_DEVMODE, applicator_dwMode) == 2072);
-static_assert(offsetof(ZT_DEVMODE, krmi_dwServicePtDistance) == 2124 && offsetof(ZT_DEVMODE, krmc_dwMode) == 2160);
-static_assert(offsetof(ZT_DEVMODE, cx_wLabelOffset) == 2188 && offsetof(ZT_DEVMODE, wFontErsatzID) == 2216);
-static_assert(offsetof(ZT_DEVMODE, wDruckerschriftID_2) == 2760 && offsetof(ZT_DEVMODE, wFontErsatzID_2) == 3336);
 
 // The mark in `szPassword` proves that a block found in a stored devmode is this plug-in's.
 inline constexpr wchar_t kCurrentValidityMark[] = L"QV263";
@@ -377,7 +372,6 @@ struct DevmodeFtkn {
     WORD wAutoCollateOff;
     Reserved<2> reserved22;
 };
-static_assert(sizeof(DevmodeFtkn) == 24 && offsetof(DevmodeFtkn, EnableUserForm) == 16);
 
 DevmodeFtkn DevmodeFtknOf(const ZT_DEVMODE& dm);
 

@@ -1,5 +1,7 @@
 #include "records/older_devmodes.h"
 
+#include <bit>
+
 #include "support/log.h"
 
 namespace zt {
@@ -15,14 +17,12 @@ Value At(const Block& block, size_t offset) {
     return RecordFrom<Value>(ByteView(block).subspan(offset));
 }
 
-// One bit for each layout, so that a row of a table can hold for several.
+// One bit for each layout, so that a rule can hold for several.
 using Layouts = unsigned;
 constexpr Layouts k233 = 0x1, k240 = 0x2, k241 = 0x4, k242 = 0x8, k252 = 0x10, k260 = 0x20, k262 = 0x40;
 constexpr Layouts kUpTo240 = k233 | k240;
 constexpr Layouts k241To252 = k241 | k242 | k252;
 constexpr Layouts kUpTo252 = kUpTo240 | k241To252;
-constexpr Layouts kFrom260 = k260 | k262;
-constexpr Layouts kAll = kUpTo252 | kFrom260;
 
 constexpr size_t kAbsent = 0;
 
@@ -33,23 +33,14 @@ struct Layout {
     WORD size;
     size_t printOrderAt;  // the texts of the printer variables follow it
     size_t fontNamesAt;
-    size_t printerFontsAt;
-    WORD substituteFont;
 };
 
 constexpr Layout kLayouts[] = {
-    {k233, 233, 0x3302, 1936, kAbsent, kAbsent, 228, 100},  //
-    {k240, 240, 0x4002, 1952, 264, 1448, 228, 100},         //
-    {k241, 241, 0x4102, 1952, 264, 1448, 228, 100},         //
-    {k242, 242, 0x4202, 2008, 304, 1488, 228, 100},         //
-    {k252, 252, 0x5202, 2008, 304, 1488, 228, 21},          //
-    {k260, 260, 0x6200, 2216, 308, 1492, 232, 21},          //
-    {k262, 262, 0x6202, 2216, 308, 1492, 232, 21},
+    {k233, 233, 0x3302, kSizeOf233, kAbsent, kAbsent}, {k240, 240, 0x4002, kSizeOf240And241, 264, 1448},
+    {k241, 241, 0x4102, kSizeOf240And241, 264, 1448},  {k242, 242, 0x4202, kSizeOf242And252, 304, 1488},
+    {k252, 252, 0x5202, kSizeOf242And252, 304, 1488},  {k260, 260, 0x6200, kSizeOf260And262, 308, 1492},
+    {k262, 262, 0x6202, kSizeOf260And262, 308, 1492},
 };
-
-bool IsMasterUnit(DWORD dpi) {
-    return dpi == 203 || dpi == 300 || dpi == 305 || dpi == 600;
-}
 
 // Layout 2.6.2 brought the scaling, which is never below 50 percent.
 bool HasScaling(const ZT_DEVMODE& dm) {
@@ -89,147 +80,209 @@ const Layout* LayoutOf(const Block& block) {
     return best;
 }
 
-// Where a move goes in the current layout: a field, its first bytes, or all fields from one through another.
+// Where a move goes in the current layout: a field, its first bytes, or fields that move together.
 struct Place {
     size_t offset;
     size_t size;
 };
 #define FIELD(name) (Place{offsetof(ZT_DEVMODE, name), sizeof std::declval<ZT_DEVMODE>().name})
 #define BYTES(name, size) (Place{offsetof(ZT_DEVMODE, name), size})
-#define FIELDS(first, last) BYTES(first, FIELD(last).offset + FIELD(last).size - FIELD(first).offset)
 
 // The older layouts have four slots for font substitution.
 constexpr size_t kOlderFontSlots = 4;
+constexpr size_t kOlderFontWords = kOlderFontSlots * sizeof(WORD);
+
+// The fields that have the same place in every layout.
+constexpr Place kHead[] = {
+    FIELD(dwFlags),
+    FIELD(ShortDevmode.dmPaperSize),
+    FIELD(ShortDevmode.dmPaperLength),
+    FIELD(ShortDevmode.dmPaperWidth),
+    FIELD(ShortDevmode.dmOrientation),
+    FIELD(dwLabelType),
+    FIELD(dwGap),
+    FIELD(dwMaterial),
+    FIELD(iMaxMaterial),
+    FIELD(sMultiColNumber),
+    FIELD(dwMultiLabelWidth),
+    FIELD(dwMultiGapWidth),
+    FIELD(dwAusrichtung),
+    BYTES(KopieProSeite, sizeof(short)),
+    FIELD(wTimeStyle),
+    FIELD(wDateStyle),
+    FIELD(wSpecNumStyle),
+    FIELD(bAux1UseDirect),
+    FIELD(bAux2UseDirect),
+    FIELD(lXOffset),
+    FIELD(lYOffset),
+    FIELD(dwContrast),
+    FIELD(dwSpeed),
+    FIELD(dwSpeed_Spind_c),
+    FIELD(dwBarcodeEnde),
+    FIELD(wBefehlFusspunkt),
+    FIELD(wBefehlDrehung),
+};
+
+// Where a field comes from in one older layout: its offset there, a value that every word of the field gets, or
+// nothing, so that the field stays 0.
+struct Source {
+    enum Kind : BYTE { kNothing, kOffset, kValue };
+    Kind kind;
+    WORD number;  // the offset or the value
+    BYTE width;   // the bytes taken from the offset; 0 takes as many as the field has
+
+    // A bare number is an offset, and 0 is nothing, so that the table below reads like a map of the layouts.
+    constexpr Source(int offset) : kind(offset ? kOffset : kNothing), number(offset), width(0) {}
+    constexpr Source(Kind kind, WORD number, BYTE width) : kind(kind), number(number), width(width) {}
+};
+
+constexpr Source Is(WORD value) {
+    return {Source::kValue, value, 0};
+}
+
+// An older slot narrower than the field, which fills its first bytes.
+constexpr Source WordAt(WORD offset) {
+    return {Source::kOffset, offset, sizeof(WORD)};
+}
+constexpr Source ByteAt(WORD offset) {
+    return {Source::kOffset, offset, sizeof(BYTE)};
+}
+
+// The scanner, the applicator, the print modules and the reserved bytes behind them.
+constexpr size_t kModuleBytes = offsetof(ZT_DEVMODE, cx_wLabelOffset) - offsetof(ZT_DEVMODE, scanner_dwMode);
 
 struct Move {
-    Layouts layouts;
     Place to;
-    size_t from = to.offset;
+    std::array<Source, std::size(kLayouts)> from;  // in the order of kLayouts
 };
 
+// clang-format off
 constexpr Move kMoves[] = {
-    // The head, which never moved
-    {kAll, FIELDS(dwFlags, ShortDevmode.dmOrientation)},
-    {kAll, FIELDS(dwLabelType, sMultiColNumber)},
-    {kAll, FIELD(dwMultiLabelWidth)},
-    {kAll, FIELD(dwMultiGapWidth)},
-    {kAll, FIELD(dwAusrichtung)},
-    {kAll, BYTES(KopieProSeite, sizeof(short))},
-    {kAll, FIELDS(wTimeStyle, wSpecNumStyle)},
-    {kAll, FIELDS(bAux1UseDirect, dwContrast)},
-    {kAll, FIELD(dwSpeed)},
-    {kAll, FIELD(dwSpeed_Spind_c)},
-    {kAll, FIELDS(dwBarcodeEnde, wBefehlFusspunkt)},
-    {kAll, FIELD(wBefehlDrehung)},
-
+    //                                     2.3.3    2.4.0    2.4.1    2.4.2    2.5.2    2.6.0    2.6.2
     // Print job and fonts
-    {kFrom260, FIELD(wPrioritaet), 248},
-    {kUpTo252, FIELD(wPrioritaet), 244},
-    {kFrom260, FIELD(wSpeicherkarte), 164},
-    {kUpTo252, FIELD(wSpeicherkarte), 160},
-    {kFrom260, FIELDS(dwAnzahlKopien, wBitmapFontAbstand)},
-    {k252, FIELDS(dwAnzahlKopien, wBitmapFontAbstand), 152},
-    {k240 | k241 | k242, FIELD(dwAnzahlKopien), 152},
-    {k241 | k242, FIELDS(wBitmapFontZoom, wBitmapFontAbstand), 156},
-    {k262, FIELD(wBitmapFontZoomY), 228},
-    {kFrom260, FIELD(wKurzbefehlKorrektur), 230},
-    {k262, BYTES(sFontZoomX, kOlderFontSlots * sizeof(short)), 1460},
-    {k262, BYTES(sFontZoomY, kOlderFontSlots * sizeof(short)), 1476},
+    {FIELD(wPrioritaet),                 {244,     244,     244,     244,     244,     248,     248}},
+    {FIELD(wSpeicherkarte),              {160,     160,     160,     160,     160,     164,     164}},
+    {FIELD(dwAnzahlKopien),              {Is(1),   152,     152,     152,     152,     154,     154}},
+    {FIELD(wFitToPage),                  {0,       0,       0,       0,       154,     156,     156}},
+    {FIELD(wBitmapFontZoom),             {Is(1),   Is(1),   156,     156,     156,     158,     158}},
+    {FIELD(wBitmapFontAbstand),          {Is(30),  Is(30),  158,     158,     158,     160,     160}},
+    {FIELD(wBitmapFontZoomY),            {Is(1),   Is(1),   Is(1),   Is(1),   Is(1),   Is(1),   228}},
+    {FIELD(wKurzbefehlKorrektur),        {0,       0,       0,       0,       0,       230,     230}},
 
     // Colour and quality
-    {kFrom260, FIELD(wForceColor), 250},
-    {k241To252, FIELD(wForceColor), 246},
-    {kUpTo240, FIELD(wForceColor), 248},
-    {kFrom260, FIELD(wFarbband)},
-    {kUpTo252, FIELD(wFarbband), 164},
-    {kFrom260, FIELDS(reserved172, wColorContrast)},
-    {kUpTo252, FIELDS(reserved172, wColorContrast), 168},
-    {kFrom260, FIELD(bKeineFarboptimierung), 244},
-    {kUpTo252, FIELD(bKeineFarboptimierung), 240},
-    {kFrom260, FIELDS(wAbreissAuswahl, dwWinkel)},
-    {k240 | k241To252, FIELDS(wAbreissAuswahl, dwWinkel), 180},
-    {k233, FIELD(dwRGBColorOwn1), 184},
-    {k233, FIELDS(wFarbsaum, wFarbkanal), 192},
-    {k233, FIELDS(wEmpfindlichkeit, dwWinkel), 198},
-    {kFrom260, FIELD(bFarbeExtra), 240},
-    {kFrom260, FIELD(wGrafikFilter)},
-    {kUpTo252, FIELD(wGrafikFilter), 204},
-    {kFrom260, FIELDS(lGammaGesamt, dwColorTolerance)},
-    {kUpTo252, FIELDS(lGammaGesamt, dwColorTolerance), 208},
-    {k262, FIELD(wFarbeTauschen)},
+    {FIELD(wForceColor),                 {248,     248,     246,     246,     246,     250,     250}},
+    {FIELD(wFarbband),                   {164,     164,     164,     164,     164,     168,     168}},
+    {FIELD(reserved172),                 {168,     168,     168,     168,     168,     172,     172}},
+    {FIELD(reserved176),                 {172,     172,     172,     172,     172,     176,     176}},
+    {FIELD(wColorContrast),              {176,     176,     176,     176,     176,     180,     180}},
+    {FIELD(bKeineFarboptimierung),       {240,     240,     240,     240,     240,     244,     244}},
+    {FIELD(wAbreissAuswahl),             {Is(1),   180,     180,     180,     180,     184,     184}},
+    {FIELD(wHorizontalCorrGap),          {Is(90),  182,     182,     182,     182,     186,     186}},
+    {FIELD(dwRGBColorOwn1),              {184,     184,     184,     184,     184,     188,     188}},
+    {FIELD(wAbtastAuswahl),              {0,       188,     188,     188,     188,     192,     192}},
+    {FIELD(wAbtastpos),                  {Is(3),   190,     190,     190,     190,     194,     194}},
+    {FIELD(wFarbsaum),                   {192,     192,     192,     192,     192,     196,     196}},
+    {FIELD(wFarbkanal),                  {194,     194,     194,     194,     194,     198,     198}},
+    {FIELD(wHelligkeitKontrast),         {0,       196,     196,     196,     196,     200,     200}},
+    {FIELD(wEmpfindlichkeit),            {198,     198,     198,     198,     198,     202,     202}},
+    {FIELD(dwWinkel),                    {200,     200,     200,     200,     200,     204,     204}},
+    {FIELD(bFarbeExtra),                 {0,       0,       0,       0,       0,       240,     240}},
+    {FIELD(wGrafikFilter),               {204,     204,     204,     204,     204,     208,     208}},
+    {FIELD(lGammaGesamt),                {208,     208,     208,     208,     208,     212,     212}},
+    {FIELD(lGammaKurve),                 {212,     212,     212,     212,     212,     216,     216}},
+    {FIELD(wDruckmodus),                 {216,     216,     216,     216,     216,     220,     220}},
+    {FIELD(wPhotoFilter),                {218,     218,     218,     218,     218,     222,     222}},
+    {FIELD(dwColorTolerance),            {220,     220,     220,     220,     220,     224,     224}},
+    {FIELD(wFarbeTauschen),              {0,       0,       0,       0,       0,       0,       226}},
 
     // Receipts, photocell and layout
-    {kFrom260, FIELDS(wBelegOffset, wWinkelKopie)},
-    {k241To252, FIELDS(wBelegOffset, reserved266), 254},
-    {kFrom260, FIELDS(wAbtastPosition, dwLabelChange)},
-    {k262, FIELDS(wSkalierung, wCommonPrintstart)},
+    {FIELD(wBelegOffset),                {Is(5),   Is(5),   254,     254,     254,     258,     258}},
+    {FIELD(wBelegFontH1),                {Is(10),  Is(10),  256,     256,     256,     260,     260}},
+    {FIELD(wLSsenden),                   {Is(1),   Is(1),   258,     258,     258,     262,     262}},
+    {FIELD(wPWMwertLS),                  {Is(18),  Is(18),  260,     260,     260,     264,     264}},
+    {FIELD(reserved266),                 {Is(18),  Is(18),  262,     262,     262,     266,     266}},
+    {FIELD(wWinkelKopie),                {0,       0,       0,       0,       0,       268,     268}},
+    {FIELD(wAbtastPosition),             {Is(10),  Is(10),  Is(10),  Is(10),  Is(10),  276,     276}},
+    {FIELD(dwLabelChange),               {0,       0,       0,       0,       0,       278,     278}},
+    {FIELD(wSkalierung),                 {Is(100), Is(100), Is(100), Is(100), Is(100), Is(100), 280}},
+    {FIELD(wInfinite),                   {0,       0,       0,       0,       0,       0,       282}},
+    {FIELD(wDrvMultipage),               {0,       0,       0,       0,       0,       0,       284}},
+    {FIELD(wDrvMultipageGap),            {0,       0,       0,       0,       0,       0,       286}},
+    {FIELD(wDrvMultipageAlign),          {0,       0,       0,       0,       0,       0,       288}},
+    {FIELD(wDrvMultirow),                {0,       0,       0,       0,       0,       0,       290}},
+    {FIELD(wCommonPrintstart),           {0,       0,       0,       0,       0,       0,       292}},
+
+    // Font substitution
+    {BYTES(wDruckerschriftID, kOlderFontWords),
+                                         {228,     228,     228,     228,     228,     232,     232}},
+    {BYTES(sFontZoomX, kOlderFontWords), {Is(100), Is(100), Is(100), Is(100), Is(100), Is(100), 1460}},
+    {BYTES(sFontZoomY, kOlderFontWords), {Is(100), Is(100), Is(100), Is(100), Is(100), Is(100), 1476}},
+    {BYTES(wFontErsatzID, kOlderFontWords),
+                                         {Is(100), Is(100), Is(100), Is(100), Is(21),  Is(21),  Is(21)}},
 
     // The printer's fixed data
-    {kFrom260, FIELDS(FixedData.dwHeadWidthByte, FixedData.wMinPrintWidth)},
-    {k252, FIELDS(FixedData.dwHeadWidthByte, FixedData.wMinPrintWidth), 1932},
-    {k242, FIELDS(FixedData.dwHeadWidthByte, FixedData.wMasterUnit), 1932},
-    {k242, FIELDS(FixedData.lMaxSizeX, FixedData.dwDocFeatures), 1940},
-    {k240 | k241, FIELDS(FixedData.dwHeadWidthByte, FixedData.wMasterUnit), 1892},
-    {k240 | k241, FIELDS(FixedData.lMaxSizeX, FixedData.dwDocFeatures), 1900},
-    {k233, FIELDS(FixedData.dwHeadWidthByte, FixedData.wMasterUnit), 1908},
-    {k233, FIELDS(FixedData.lMaxSizeX, FixedData.lMaxSizeY), 1916},
-    {k233, FIELD(FixedData.dwDocFeatures), 1928},
+    {FIELD(FixedData.dwHeadWidthByte),   {1908,    1892,    1892,    1932,    1932,    1936,    1936}},
+    {FIELD(FixedData.wMasterUnit),       {1912,    1896,    1896,    1936,    1936,    1940,    1940}},
+    {FIELD(FixedData.wDurchlassbreite),  {0,       0,       0,       0,       1938,    1942,    1942}},
+    {FIELD(FixedData.lMaxSizeX),         {1916,    1900,    1900,    1940,    1940,    1944,    1944}},
+    {FIELD(FixedData.lMaxSizeY),         {1920,    1904,    1904,    1944,    1944,    1948,    1948}},
+    {FIELD(FixedData.bQuality),          {0,       1908,    1908,    1948,    1948,    1952,    1952}},
+    {FIELD(FixedData.dwDocFeatures),     {1928,    1912,    1912,    1952,    1952,    1956,    1956}},
+    {FIELD(FixedData.wMaxPrintableWidth),{0,       0,       0,       0,       1956,    1960,    1960}},
+    {FIELD(FixedData.wPrintHeadWidth),   {0,       0,       0,       0,       1958,    1962,    1962}},
+    {FIELD(FixedData.wMinPrintWidth),    {0,       0,       0,       0,       1960,    1964,    1964}},
 
     // Devices
-    {kFrom260, FIELDS(dispenser_dwMode, cutter_wControl)},
-    {k262, FIELD(cutter_dwGuillotineOffset), 1976},
-    {kFrom260, FIELDS(scanner_dwMode, cx_wLabelOffset)},
-    {kFrom260, FIELD(cx_wGap)},
-    {kFrom260, FIELD(cx_wLanes)},
-    {kFrom260, FIELD(dwOptionEnable)},
-    {k241To252, BYTES(cutter_dwMode, sizeof(WORD)), 248},
-    {k241To252, BYTES(cutter_dwInterval, sizeof(BYTE)), 250},
-    {k241To252, BYTES(dispenser_dwMode, sizeof(WORD)), 252},
-    {kUpTo240, FIELD(cutter_dwMode), 252},
-    {kUpTo240, BYTES(cutter_dwInterval, sizeof(BYTE)), 256},
-    {kUpTo240, FIELD(dispenser_dwMode), 260},
+    {FIELD(dispenser_dwMode),            {260,     260,     WordAt(252), WordAt(252), WordAt(252), 1996, 1996}},
+    {FIELD(dispenser_dwPhotocellLevel),  {0,       0,       0,       0,       0,       2000,    2000}},
+    {FIELD(dispenser_dwOffset),          {0,       0,       0,       0,       0,       2004,    2004}},
+    {FIELD(cutter_dwMode),               {252,     252,     WordAt(248), WordAt(248), WordAt(248), 2008, 2008}},
+    {FIELD(cutter_dwInterval),           {ByteAt(256), ByteAt(256), ByteAt(250), ByteAt(250), ByteAt(250), 2012, 2012}},
+    {FIELD(cutter_lOffset),              {0,       0,       0,       0,       0,       2016,    2016}},
+    {FIELD(cutter_dwDoubleCut),          {0,       0,       0,       0,       0,       2020,    2020}},
+    {FIELD(cutter_dwCutWidth),           {0,       0,       0,       0,       0,       2024,    2024}},
+    {FIELD(cutter_wControl),             {0,       0,       0,       0,       0,       2028,    2028}},
+    {FIELD(cutter_dwGuillotineOffset),   {Is(340), Is(340), Is(340), Is(340), Is(340), Is(340), 1976}},
+    {BYTES(scanner_dwMode, kModuleBytes),{0,       0,       0,       0,       0,       2032,    2032}},
+    {FIELD(cx_wLabelOffset),             {0,       0,       0,       0,       0,       2188,    2188}},
+    {FIELD(cx_wKOVrow),                  {0,       0,       0,       0,       0,       Is(1),   Is(1)}},
+    {FIELD(cx_wGap),                     {0,       0,       0,       0,       0,       2192,    2192}},
+    {FIELD(cx_wLanes),                   {0,       0,       0,       0,       0,       2196,    2196}},
+    {FIELD(dwOptionEnable),              {0,       0,       0,       0,       0,       2200,    2200}},
 };
+// clang-format on
 
-// What a layout gets for the settings that it did not have yet: every word of the place receives the value.
-struct Preset {
-    Layouts layouts;
-    Place to;
-    WORD value;
-};
-
-constexpr Preset kPresets[] = {
-    {k233, FIELD(dwAnzahlKopien), 1},
-    {kUpTo240, FIELD(wBitmapFontZoom), 1},
-    {kUpTo240, FIELD(wBitmapFontAbstand), 30},
-    {kUpTo252 | k260, FIELD(wBitmapFontZoomY), 1},
-    {kUpTo252 | k260, BYTES(sFontZoomX, kOlderFontSlots * sizeof(short)), 100},
-    {kUpTo252 | k260, BYTES(sFontZoomY, kOlderFontSlots * sizeof(short)), 100},
-    {k233, FIELD(wAbreissAuswahl), 1},
-    {k233, FIELD(wHorizontalCorrGap), 90},
-    {k233, FIELD(wAbtastpos), 3},
-    {kUpTo240, FIELD(wBelegOffset), 5},
-    {kUpTo240, FIELD(wBelegFontH1), 10},
-    {kUpTo240, FIELD(wLSsenden), 1},
-    {kUpTo240, FIELDS(wPWMwertLS, reserved266), 18},
-    {kUpTo252, FIELD(wAbtastPosition), 10},
-    {kUpTo252 | k260, FIELD(wSkalierung), 100},
-    {kUpTo252 | k260, FIELD(cutter_dwGuillotineOffset), 340},
-    {kFrom260, FIELD(cx_wKOVrow), 1},
-};
-
-#undef FIELDS
 #undef BYTES
 #undef FIELD
 
+// The table's columns follow kLayouts, whose bits count up.
+static_assert([] {
+    for (size_t column = 0; column < std::size(kLayouts); ++column) {
+        if (kLayouts[column].bit != 1u << column) return false;
+    }
+    return true;
+}());
+
+size_t ColumnOf(const Layout& layout) {
+    return std::countr_zero(layout.bit);
+}
+
 ZT_DEVMODE MovedFields(const Layout& layout, const Block& old) {
     Block block{};
-    for (const auto& [layouts, to, from] : kMoves) {
-        if (layouts & layout.bit) std::ranges::copy(ByteView(old).subspan(from, to.size), &block[to.offset]);
+    const auto copy = [&](Place to, size_t from) {
+        std::ranges::copy(ByteView(old).subspan(from, to.size), &block[to.offset]);
+    };
+    for (const Place& place : kHead) {
+        copy(place, place.offset);
     }
-    for (const auto& [layouts, to, value] : kPresets) {
-        if (!(layouts & layout.bit)) continue;
-        for (size_t offset = to.offset; offset < to.offset + to.size; offset += sizeof value) {
-            std::ranges::copy(BytesOf(value), &block[offset]);
+    for (const auto& [to, sources] : kMoves) {
+        const Source& source = sources[ColumnOf(layout)];
+        if (source.kind == Source::kOffset) {
+            copy({to.offset, source.width ? source.width : to.size}, source.number);
+        } else if (source.kind == Source::kValue) {
+            for (size_t offset = to.offset; offset < to.offset + to.size; offset += sizeof source.number) {
+                std::ranges::copy(BytesOf(source.number), &block[offset]);
+            }
         }
     }
     return RecordFrom<ZT_DEVMODE>(block);
@@ -273,13 +326,9 @@ void ConvertTexts(const Layout& layout, const Block& old, ZT_DEVMODE& dm) {
     }
 }
 
-void ConvertFontSlots(const Layout& layout, const Block& old, ZT_DEVMODE& dm) {
-    for (size_t slot = 0; slot < kOlderFontSlots; ++slot) {
-        dm.wDruckerschriftID[slot] = At<WORD>(old, layout.printerFontsAt + slot * sizeof(WORD));
-        dm.wFontErsatzID[slot] = layout.substituteFont;
-        if (layout.fontNamesAt != kAbsent) {
-            TakeText(dm.szOriginalSchriftart[slot], old, layout.fontNamesAt + slot * sizeof(FontName));
-        }
+void ConvertFontNames(const Layout& layout, const Block& old, ZT_DEVMODE& dm) {
+    for (size_t slot = 0; layout.fontNamesAt != kAbsent && slot < kOlderFontSlots; ++slot) {
+        TakeText(dm.szOriginalSchriftart[slot], old, layout.fontNamesAt + slot * sizeof(FontName));
     }
 }
 
@@ -287,7 +336,7 @@ ZT_DEVMODE ConvertDevmode(const Layout& layout, const Block& old) {
     ZT_DEVMODE dm = MovedFields(layout, old);
     ConvertFlags(dm);
     ConvertTexts(layout, old, dm);
-    ConvertFontSlots(layout, old, dm);
+    ConvertFontNames(layout, old, dm);
     if (layout.bit & kUpTo252) {
         constexpr LONG kUsualTearOffOffset = 120;
         SetDeviceDefaults(dm);

@@ -1,7 +1,7 @@
 #include "fontpages/fonts/management_tab.h"
 
 #include "fontpages/fonts/code_pages.h"
-#include "fontpages/fonts/pc_fonts.h"
+#include "model/installed_fonts.h"
 #include "model/printer_fonts.h"
 #include "resources/control_ids.h"
 

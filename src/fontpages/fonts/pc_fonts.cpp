@@ -3,16 +3,12 @@
 #include <algorithm>
 #include <array>
 
-#include "model/installed_fonts.h"
-#include "model/printer_fonts.h"
 #include "platform/guard.h"
 #include "platform/owner.h"
 #include "support/text.h"
 
 namespace zt {
 namespace {
-
-constexpr std::array<WORD, 9> kVectorFontIds = {1, 3, 5, 7, 9, 11, 13, 17, 19};
 
 constexpr size_t kLongestListedName = 41;
 constexpr size_t kLongestComparedName = 32;
@@ -28,14 +24,6 @@ int CALLBACK EnumFontFamExProc(const LOGFONTW* font, const TEXTMETRICW*, DWORD, 
 }
 
 }  // namespace
-
-bool HasVectorFonts(HANDLE hPrinter) {
-    const VectorFontLimits limits = GetVectorFontLimits(hPrinter);
-    return limits.stored && std::ranges::any_of(kPrinterFonts, [&](const PrinterFont& font) {
-               return font.id <= limits.max && std::ranges::binary_search(kVectorFontIds, font.id) &&
-                      IsFontFamilyInstalled(font.face);
-           });
-}
 
 std::vector<std::wstring> ListPcFonts() {
     const ScreenDC screen(GetDC(nullptr));

@@ -4,12 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/win32.h"
-
 namespace zt {
-
-// Whether a TrueType font is installed that stands for one of the vector fonts of this printer.
-bool HasVectorFonts(HANDLE hPrinter);
 
 // The full names of all fonts, in the order in which Windows enumerates them.
 std::vector<std::wstring> ListPcFonts();

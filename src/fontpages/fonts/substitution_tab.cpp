@@ -9,6 +9,7 @@
 #include "fontpages/fonts/font_package.h"
 #include "fontpages/fonts/pc_fonts.h"
 #include "model/driver_paths.h"
+#include "model/installed_fonts.h"
 #include "pagekit/shell.h"
 #include "platform/file.h"
 #include "resources/dialogs/fonts_page.h"

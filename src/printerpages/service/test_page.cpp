@@ -5,7 +5,7 @@
 namespace zt {
 namespace {
 
-constexpr size_t kLongestDriverName = 200;
+constexpr size_t kLongestPrintedDriverName = 200;
 
 // A strip of the page, printed on labels that are longer than `lowerEdge`.
 struct Strip {
@@ -28,7 +28,7 @@ std::vector<Strip> Strips(const TestPageFacts& facts, Framing framing) {
         return text.empty() ? Commands{field} : Commands{field, contentStart + text};
     };
     const std::string version = harmless(LowBytes(facts.pluginVersion));
-    const std::string driver = harmless(LowBytes(Cut(facts.driverName, kLongestDriverName)));
+    const std::string driver = harmless(LowBytes(Cut(facts.driverName, kLongestPrintedDriverName)));
     const std::string system = harmless(Narrow(facts.system));
     const std::string user = Format("%s %s, User: %s", facts.isServer ? "Server" : "Workstation",
                                     harmless(Narrow(facts.computerName)), harmless(Narrow(facts.userName)));
