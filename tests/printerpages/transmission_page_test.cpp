@@ -416,6 +416,35 @@ TEST(TransmissionFiles, TheJobSettingsDecideWhichFilesAreOffered) {
     EXPECT_TRUE(sheet.Visible(6226));
 }
 
+// Whether the tab opens or the lists are worked: without the backup no CSV file is written, whatever its list says.
+TEST(TransmissionBackup, TheCsvHeadLineIsOpenOnlyWhileTheBackupWritesACsvFile) {
+    constexpr size_t kEnableBackup = 1652, kEnableCsv = 1656;
+    const std::vector<int> headLine{6154, 6224};
+    Transmission fixture;
+    for (const auto& [backup, csv] : {std::pair{0U, 1U}, {1U, 0U}, {0U, 0U}, {1U, 1U}}) {
+        fixture.Store(kEnableBackup, backup);
+        fixture.Store(kEnableCsv, csv);
+        EXPECT_EQ(EnabledAmong(fixture.Open(kBackup), headLine), backup && csv ? headLine : std::vector<int>{})
+            << backup << csv;
+    }
+
+    fixture.Store(kEnableBackup, 0);
+    SheetDriver sheet = fixture.Open(kBackup);
+    const struct {
+        int list;
+        const wchar_t* entry;
+        bool open;
+    } choices[] = {
+        {6220, L"Yes", true},    {6221, L"Do not create a file", false},
+        {6220, L"No", false},    {6220, L"Yes", false},
+        {6221, L"Create", true}, {6220, L"No", false},
+    };
+    for (int step = 0; const auto& [list, entry, open] : choices) {
+        sheet.Choose(list, entry);
+        EXPECT_EQ(EnabledAmong(sheet, headLine), open ? headLine : std::vector<int>{}) << "step " << step++;
+    }
+}
+
 TEST(TransmissionBackup, AMissingFolderIsFlaggedUntilAnotherIsPicked) {
     Transmission fixture;
     fixture.Store(kBackupFolder, fixture.folder.PathOf(L"gone"));
