@@ -105,6 +105,42 @@ TEST(TransmissionPage, TheListsOfAllTabsLandAtTheirOffsets) {
     EXPECT_EQ(DwordAt(PrinterData(fixture.printer, L"EQStudio"), 48), 1);
 }
 
+// In 96-dpi pixels: the labels from x 24, the lists in the column of those that keep their places in the template.
+TEST(TransmissionPage, TheMiddleRowsOfEachTabStandAtTheirPlaces) {
+    struct Place {
+        int label, labelY, listY;  // no list: 0
+        int width = 160, height = 20;
+    };
+    const struct {
+        int tab;
+        std::vector<Place> places;
+    } tabs[] = {
+        {kProtocol, {{6152, 102, 99}, {6153, 131, 128}, {6154, 160, 157}, {6155, 189, 186}, {6156, 218, 216}}},
+        {kParameters, {{6152, 132, 0}, {6154, 192, 187}, {6155, 221, 0, 130}}},
+        {kFiles, {{6152, 132, 129}, {6153, 161, 158}, {6154, 192, 0}, {6155, 221, 0, 130}, {6156, 252, 249, 160, 16}}},
+        {kBackup, {{6152, 132, 129}, {6153, 161, 158}, {6154, 192, 187}, {6155, 221, 0, 130}}},
+    };
+    const Transmission fixture;
+    for (const auto& [tab, places] : tabs) {
+        SheetDriver sheet = fixture.Open(tab);
+        const RECT column = sheet.Rect(tab == kParameters ? 6221 : 6220);
+        EXPECT_EQ(column.left, 195);
+        for (const auto& [label, labelY, listY, width, height] : places) {
+            EXPECT_TRUE(sheet.Visible(label));
+            EXPECT_THAT(sheet.Rect(label), testing::FieldsAre(24, labelY, 24 + width, labelY + height)) << label;
+            if (!listY) continue;
+            const RECT list = sheet.Rect(label + 70);
+            EXPECT_THAT(list, testing::FieldsAre(column.left, listY, column.right, testing::_)) << label + 70;
+        }
+    }
+
+    Transmission larger;
+    larger.UseDpi(120);
+    SheetDriver sheet = larger.Open(kProtocol);
+    EXPECT_EQ(sheet.Rect(6222).top, 124);
+    EXPECT_EQ(sheet.Rect(6222).left, sheet.Rect(6220).left);
+}
+
 TEST(TransmissionPage, EachTabHasItsHelpAndNeedsTheRightToManageThePrinter) {
     const Transmission fixture;
     fixture.Store(32, 1);

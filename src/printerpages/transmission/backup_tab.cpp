@@ -44,6 +44,7 @@ void BackupTab::Describe() {
                 .enabled = on,
                 .choose = [this] { PickFolder(); }});
     Add(StaticRow{.captions = {{.id = IDC_WARNING_ICON}}, .shown = [this] { return found_ == Found::Nothing; }});
+    PlaceRows(kBackupRowPlaces);
 }
 
 // A folder that is missing keeps its place in the settings: its drive may only be away for the moment.
