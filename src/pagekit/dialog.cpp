@@ -14,6 +14,10 @@ constexpr Log kLog{L"LIB(ztdrvlib)"};
 
 }  // namespace
 
+int ScaledFrom96Dpi(int pixels, int dpi) {
+    return RoundToWord(pixels * (static_cast<double>(dpi) / kStandardDpi));
+}
+
 Dialog::Dialog(HWND window) : window_(window) {
     for (HWND control = GetWindow(window, GW_CHILD); control; control = GetWindow(control, GW_HWNDNEXT)) {
         controls_.emplace(GetDlgCtrlID(control), control);
@@ -108,9 +112,9 @@ void Dialog::Move(int id, const Box& devicePixels) const {
 }
 
 void Dialog::SetWindowPosEx(int id, const Box& at96Dpi) const {
-    const double factor = static_cast<double>(ScreenDpi()) / kStandardDpi;
-    const auto scaled = [factor](int pixels) { return RoundToWord(pixels * factor); };
-    const Box box{scaled(at96Dpi.x), scaled(at96Dpi.y), scaled(at96Dpi.width), scaled(at96Dpi.height)};
+    const int dpi = ScreenDpi();
+    const Box box{ScaledFrom96Dpi(at96Dpi.x, dpi), ScaledFrom96Dpi(at96Dpi.y, dpi), ScaledFrom96Dpi(at96Dpi.width, dpi),
+                  ScaledFrom96Dpi(at96Dpi.height, dpi)};
     if (box != at96Dpi)
         kLog(L"SetWindowPosEx(%d) x: %d, y: %d, cx: %d, cy: %d ", id, box.x, box.y, box.width, box.height);
     Move(id, box);

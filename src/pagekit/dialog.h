@@ -21,6 +21,9 @@ struct Box {
     bool operator==(const Box&) const = default;
 };
 
+// A length on a screen of 96 dpi, on a screen of the given resolution.
+int ScaledFrom96Dpi(int pixels, int dpi);
+
 // The setters do nothing when there is nothing to change, so they can be repeated without flicker.
 class Dialog {
 public:

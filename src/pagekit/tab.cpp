@@ -120,19 +120,24 @@ Box Tab::InputBox(int place, int width) const {
     return {layout.valueColumn, layout.lLayoutKorrektur + kFirstInputY + kRowPitch * (place - 1), width, kRowHeight};
 }
 
-void Tab::PlaceRow(const Row& row, int place) const {
+int Tab::UnitWidth() const {
+    return kUnitWidth;
+}
+
+void Tab::PlaceRow(const Row& row, int place, int raisedBy) const {
     const ScreenLayout& layout = page.sheet.layout;
-    const Box input = InputBox(place, dialog.IsList(row.input) ? layout.listWidth : layout.editWidth);
+    Box input = InputBox(place, dialog.IsList(row.input) ? layout.listWidth : layout.editWidth);
+    input.y -= raisedBy;
     const int y = input.y + kLabelBelowInput;
     const int labelWidth = layout.valueColumn - layout.labelColumn - kGapBehindLabel;
     if (row.label.id) dialog.SetWindowPosEx(row.label.id, {layout.labelColumn, y, labelWidth, kRowHeight});
     dialog.SetWindowPosEx(row.input, input);
-    if (row.unit.id) dialog.SetWindowPosEx(row.unit.id, {layout.unitColumn, y, kUnitWidth, kRowHeight});
+    if (row.unit.id) dialog.SetWindowPosEx(row.unit.id, {layout.unitColumn, y, UnitWidth(), kRowHeight});
 }
 
-void Tab::PlaceRow(int input, int place) const {
+void Tab::PlaceRow(int input, int place, int raisedBy) const {
     for (const auto& row : rows_) {
-        if (row->input == input) PlaceRow(*row, place);
+        if (row->input == input) PlaceRow(*row, place, raisedBy);
     }
 }
 

@@ -55,13 +55,15 @@ protected:
     void Add(Row row);
     void AddLimitLine(const wchar_t* caption = L"Min.   -   Std.   -   Max.");
 
-    // Moves a row to a place in the grid, counted from 1.
-    void PlaceRow(int input, int place) const;
+    // Moves a row to a place in the grid, counted from 1, or to that many pixels above it.
+    void PlaceRow(int input, int place, int raisedBy = 0) const;
     // Moves the shown rows that have a label to consecutive places, so that hidden ones leave no gaps. Returns the
     // first place that is still free.
     int CloseUpRows(int firstPlace = 1) const;
     // Where the input of a place begins, in 96-dpi pixels: for rows that divide it between several controls.
     Box InputBox(int place, int width) const;
+    // How wide the units are that the rows take along, in 96-dpi pixels.
+    virtual int UnitWidth() const;
 
     std::optional<LONG> Chosen(int list) const { return dialog.Chosen(list); }
     // Reads a numeric field, corrects its text as asked, and marks the page when the value is a change.
@@ -87,7 +89,7 @@ private:
     void HandleNumberInput(const NumberRow& row, EditEvent event);
     void HandleChoice(const ChoiceRow& row);
     std::map<int, ControlState> WantedControls() const;
-    void PlaceRow(const Row& row, int place) const;
+    void PlaceRow(const Row& row, int place, int raisedBy = 0) const;
     void OrderTabStops() const;
 
     // Shared, since a row's handler may build the tab anew while it runs.

@@ -1,5 +1,6 @@
 // The device options page and the print-module page.
 #include "jobpages/devices/first_view.h"
+#include "records/features.h"
 #include "tests/fixtures/sheet_fixture.h"
 #include "tests/fixtures/stored_values.h"
 
@@ -234,6 +235,47 @@ TEST(PrintModulePage, ContinuousType) {
     EXPECT_EQ(sheet.Text(kLimitLine), L"0.0 ... 0.0 ... 999.9 ms");
     sheet.Ok();
     EXPECT_THAT((StoredAt<DWORD, 4>(fixture, 2160)), ElementsAre(3, 25, 1, 1));
+}
+
+// In 96-dpi pixels: the values stand below the mode, 29 apart, and units are 30 wide.
+TEST(PrintModulePage, EachTypePlacesItsRowsBelowTheMode) {
+    using testing::FieldsAre;
+    const SheetFixture intermittent(L"KRM4");
+    SheetDriver sheet = intermittent.OpenJobSheet();
+    sheet.GoToPage(kModulePage);
+    EXPECT_THAT(sheet.Rect(6110), FieldsAre(168, 100, 168 + 138, 120));
+    EXPECT_THAT(sheet.Rect(6190), FieldsAre(310, 103, 310 + 30, 123));
+    EXPECT_EQ(sheet.Rect(6155).top, 103 + 5 * 29);
+
+    // A row of the c type keeps its place when the one above it is hidden.
+    const SheetFixture continuous(L"SPIND2-2Ink");
+    for (const DWORD features : {KRMCFLAG_OFFSET | KRMCFLAG_CYCLE, KRMCFLAG_CYCLE}) {
+        ChangeStored(continuous.printer, L"SuppFeatures",
+                     [&](Bytes& words) { PutDword(words, 4 * FEATURE_KRMC, features); });
+        SheetDriver sheet = continuous.OpenJobSheet();
+        sheet.GoToPage(kModulePage);
+        EXPECT_EQ(sheet.Visible(6110), features != KRMCFLAG_CYCLE);
+        EXPECT_THAT(sheet.Rect(kSecondList), FieldsAre(168, 99, 168 + 158, testing::_));
+        EXPECT_EQ(sheet.Rect(6102).top, 102);
+        EXPECT_THAT(sheet.Rect(6190), FieldsAre(310, 132, 310 + 30, 152));
+        EXPECT_THAT(sheet.Rect(6111), FieldsAre(168, 158, 168 + 138, 178));
+    }
+}
+
+TEST(PrintModulePage, TheCorvexTemplateStartsItsRowsAtTheLimitFrame) {
+    const SheetFixture fixture(L"CRXNLP");
+    SheetDriver sheet = fixture.OpenJobSheet();
+    sheet.GoToPage(kCorvexPage);
+    const auto inPixels = [&](RECT dialogUnits) {
+        sheet.Run([&] { MapDialogRect(sheet.window(), &dialogUnits); });
+        return dialogUnits;
+    };
+    EXPECT_EQ(sheet.Rect(6090).top, inPixels({295, 17, 334, 27}).top);
+    EXPECT_EQ(sheet.Rect(6090).left, inPixels({295, 17, 334, 27}).left);
+    for (int row = 0; row < 6; ++row) {
+        EXPECT_EQ(sheet.Rect(6110 + row).top, inPixels({112, 42 + 18 * row, 204, 54 + 18 * row}).top) << row;
+    }
+    EXPECT_EQ(sheet.Rect(6261).top, sheet.Rect(6110).top);  // the limit frame
 }
 
 TEST(PrintModulePage, CorvexRowsFollowTheEnableBox) {

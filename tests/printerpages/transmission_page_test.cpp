@@ -105,6 +105,42 @@ TEST(TransmissionPage, TheListsOfAllTabsLandAtTheirOffsets) {
     EXPECT_EQ(DwordAt(PrinterData(fixture.printer, L"EQStudio"), 48), 1);
 }
 
+// In 96-dpi pixels: the labels from x 24, the lists in the column of those that keep their places in the template.
+TEST(TransmissionPage, TheMiddleRowsOfEachTabStandAtTheirPlaces) {
+    struct Place {
+        int label, labelY, listY;  // no list: 0
+        int width = 160, height = 20;
+    };
+    const struct {
+        int tab;
+        std::vector<Place> places;
+    } tabs[] = {
+        {kProtocol, {{6152, 102, 99}, {6153, 131, 128}, {6154, 160, 157}, {6155, 189, 186}, {6156, 218, 216}}},
+        {kParameters, {{6152, 132, 0}, {6154, 192, 187}, {6155, 221, 0, 130}}},
+        {kFiles, {{6152, 132, 129}, {6153, 161, 158}, {6154, 192, 0}, {6155, 221, 0, 130}, {6156, 252, 249, 160, 16}}},
+        {kBackup, {{6152, 132, 129}, {6153, 161, 158}, {6154, 192, 187}, {6155, 221, 0, 130}}},
+    };
+    const Transmission fixture;
+    for (const auto& [tab, places] : tabs) {
+        SheetDriver sheet = fixture.Open(tab);
+        const RECT column = sheet.Rect(tab == kParameters ? 6221 : 6220);
+        EXPECT_EQ(column.left, 195);
+        for (const auto& [label, labelY, listY, width, height] : places) {
+            EXPECT_TRUE(sheet.Visible(label));
+            EXPECT_THAT(sheet.Rect(label), testing::FieldsAre(24, labelY, 24 + width, labelY + height)) << label;
+            if (!listY) continue;
+            const RECT list = sheet.Rect(label + 70);
+            EXPECT_THAT(list, testing::FieldsAre(column.left, listY, column.right, testing::_)) << label + 70;
+        }
+    }
+
+    Transmission larger;
+    larger.UseDpi(120);
+    SheetDriver sheet = larger.Open(kProtocol);
+    EXPECT_EQ(sheet.Rect(6222).top, 124);
+    EXPECT_EQ(sheet.Rect(6222).left, sheet.Rect(6220).left);
+}
+
 TEST(TransmissionPage, EachTabHasItsHelpAndNeedsTheRightToManageThePrinter) {
     const Transmission fixture;
     fixture.Store(32, 1);
@@ -414,6 +450,35 @@ TEST(TransmissionFiles, TheJobSettingsDecideWhichFilesAreOffered) {
     RemoveUserValue(fixture.printer, L"PrivateDevmode");
     sheet.ClickTab(kFiles);
     EXPECT_TRUE(sheet.Visible(6226));
+}
+
+// Whether the tab opens or the lists are worked: without the backup no CSV file is written, whatever its list says.
+TEST(TransmissionBackup, TheCsvHeadLineIsOpenOnlyWhileTheBackupWritesACsvFile) {
+    constexpr size_t kEnableBackup = 1652, kEnableCsv = 1656;
+    const std::vector<int> headLine{6154, 6224};
+    Transmission fixture;
+    for (const auto& [backup, csv] : {std::pair{0U, 1U}, {1U, 0U}, {0U, 0U}, {1U, 1U}}) {
+        fixture.Store(kEnableBackup, backup);
+        fixture.Store(kEnableCsv, csv);
+        EXPECT_EQ(EnabledAmong(fixture.Open(kBackup), headLine), backup && csv ? headLine : std::vector<int>{})
+            << backup << csv;
+    }
+
+    fixture.Store(kEnableBackup, 0);
+    SheetDriver sheet = fixture.Open(kBackup);
+    const struct {
+        int list;
+        const wchar_t* entry;
+        bool open;
+    } choices[] = {
+        {6220, L"Yes", true},    {6221, L"Do not create a file", false},
+        {6220, L"No", false},    {6220, L"Yes", false},
+        {6221, L"Create", true}, {6220, L"No", false},
+    };
+    for (int step = 0; const auto& [list, entry, open] : choices) {
+        sheet.Choose(list, entry);
+        EXPECT_EQ(EnabledAmong(sheet, headLine), open ? headLine : std::vector<int>{}) << "step " << step++;
+    }
 }
 
 TEST(TransmissionBackup, AMissingFolderIsFlaggedUntilAnotherIsPicked) {

@@ -11,6 +11,9 @@ enum IntermittentMode : LONG { kPieces = 1, kContinuous, kCustomer1, kCustomer2,
 enum ContinuousMode : LONG { kIoStatic = 1, kIoStaticContinuous = 3, kIoDynamic = 5, kIoDynamicContinuous = 6 };
 constexpr LONG kOffsetAsDelay = 1;
 
+// The mode row keeps its place in the template, the grid's first; the values begin below it.
+constexpr int kFirstValuePlace = 2;
+
 // The value tables are in the order of the templates' rows.
 
 constexpr struct {
@@ -77,7 +80,7 @@ void IntermittentTab::Describe() {
                       .shown = features & value.feature});
         ++row;
     }
-    CloseUpRows(2);
+    CloseUpRows(kFirstValuePlace);
 
     const bool customerModes = !(ui.equipment.dwAusstattungKRM & kKrmNoCustomerModes);
     Add(ChoiceRow{.label = {IDC_LABEL_BETRIEBSART, Text::Mode},
@@ -129,6 +132,11 @@ void ContinuousTab::Describe() {
                   .limitUnit = Text::Pieces,
                   .shown = features & KRMCFLAG_CYCLE});
     if (features & (KRMCFLAG_OFFSET | KRMCFLAG_CYCLE)) AddLimitLine();
+
+    // Each row keeps its place when another is hidden. The type of offset stands a pixel above the first.
+    PlaceRow(IDC_COMBO_ANSTEUERUNG, kFirstValuePlace, 1);
+    PlaceRow(IDC_EDIT_OPTIONEN_1, kFirstValuePlace + 1);
+    PlaceRow(IDC_EDIT_OPTIONEN_2, kFirstValuePlace + 2);
 }
 
 void EnableTab::Describe() {

@@ -10,6 +10,8 @@ public:
     using JobTab::JobTab;
 
 protected:
+    int UnitWidth() const override { return 30; }
+
     DWORD FeaturesOf(EquipmentBits type, FeatureWord word) const {
         return ui.equipment.dwAusstattungKRM & type.adjustable ? ui.SuppFeatures[word] : 0;
     }

@@ -56,8 +56,7 @@ TestPageFacts FactsOf(const PRINTER_UI& ui) {
 void CommandsTab::Describe() {
     Add(Row{.label = {IDC_LABEL_1, Text::ControlPrinter},
             .input = IDC_COMMAND_LIST,
-            .captions = {{IDC_LABEL_2, Text::ControlPrinterSecondLine}},
-            .fill = [this] { DruckerbefehleListeFuellen(); }});
+            .captions = {{IDC_LABEL_2, Text::ControlPrinterSecondLine}}});
     Add(ButtonRow{.button = {IDC_SEND, Text::Transmit}, .onClick = [this] { SendSelected(); }});
 
     Box secondLine = dialog.BoxOf(IDC_LABEL_1);
@@ -84,7 +83,6 @@ void CommandsTab::DruckerbefehleListeFuellen() const {
         {Text::CommandSetTime, SetTime},
     };
 
-    const LRESULT selected = dialog.Send(IDC_COMMAND_LIST, LB_GETCURSEL);
     dialog.Send(IDC_COMMAND_LIST, LB_RESETCONTENT);
     for (const auto& [text, command, offered] : entries) {
         if (!offered) continue;
@@ -92,10 +90,6 @@ void CommandsTab::DruckerbefehleListeFuellen() const {
         const LRESULT index = dialog.Send(IDC_COMMAND_LIST, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
         dialog.Send(IDC_COMMAND_LIST, LB_SETITEMDATA, index, static_cast<LPARAM>(command));
     }
-    dialog.Send(IDC_COMMAND_LIST, LB_SETCURSEL, selected == LB_ERR ? 0 : selected);
-}
-
-void CommandsTab::SelectFirstCommand() const {
     dialog.Send(IDC_COMMAND_LIST, LB_SETCURSEL, 0);
 }
 

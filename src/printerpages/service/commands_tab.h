@@ -9,13 +9,14 @@ class CommandsTab : public PrinterTab {
 public:
     using PrinterTab::PrinterTab;
 
-    void SelectFirstCommand() const;
+    // Fills the list in the sheet's language, with its first command chosen. The tab itself keeps the list as the
+    // user left it.
+    void DruckerbefehleListeFuellen() const;
 
 private:
     enum class Command;
 
     void Describe() override;
-    void DruckerbefehleListeFuellen() const;
     void SendSelected();
     // False only for a failure: a user who cancels has none.
     bool Send(Command command);

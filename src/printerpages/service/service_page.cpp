@@ -9,9 +9,11 @@
 namespace zt {
 namespace {
 
+// A choice of language takes effect at once, but rewrites only the label beside it and the list of commands; the rest
+// of the sheet follows as it is shown again.
 class LanguageTab : public PrinterTab {
 public:
-    using PrinterTab::PrinterTab;
+    LanguageTab(PrinterPage& page, const CommandsTab& commands) : PrinterTab(page), commands_(commands) {}
 
 private:
     static constexpr int kModeList = IDC_COMBO_DATEN_1;
@@ -19,7 +21,7 @@ private:
 
     void Describe() override {
         languageChosen_ = false;
-        Add(ChoiceRow{.label = {IDC_LABEL_1, Text::LanguageSelection},
+        Add(ChoiceRow{.label = {IDC_LABEL_1, Say(Text::LanguageSelection)},
                       .list = kModeList,
                       .value = param.prnInterface.dwSprachModus,
                       .choices = {Text::Automatic, Text::Manual}});
@@ -34,6 +36,7 @@ private:
                 [this](LONG dwSprache) {
                     ui.dwSprachOffset = OffsetOfLanguage(dwSprache);
                     languageChosen_ = true;
+                    commands_.DruckerbefehleListeFuellen();
                 }});
     }
 
@@ -47,6 +50,7 @@ private:
         ui.dwSprachOffset = ChosenLanguage(param.prnInterface.dwSprachModus, param.prnInterface.dwSprache);
     }
 
+    const CommandsTab& commands_;
     bool languageChosen_ = false;
 };
 
@@ -59,11 +63,12 @@ public:
         if (IsDebugFileOpen()) kServiceLog(L"ServiceProc() bZTPLgefunden: %d ", IsCommandFontInstalled());
         AddTab<SettingsTab>({.number = 1, .caption = Text::TabSettings, .helpContext = 52}, *this);
         commands_ = &AddTab<CommandsTab>({.number = 2, .caption = Text::TabPrinterCommands, .helpContext = 53}, *this);
-        AddTab<LanguageTab>({.number = 3, .caption = Text::TabLanguage, .helpContext = 54}, *this);
+        AddTab<LanguageTab>({.number = 3, .caption = Text::TabLanguage, .helpContext = 54}, *this, *commands_);
+        commands_->DruckerbefehleListeFuellen();
     }
 
 private:
-    void OnActivated() override { commands_->SelectFirstCommand(); }
+    void OnActivated() override { commands_->DruckerbefehleListeFuellen(); }
 
     const CommandsTab* commands_;
 };

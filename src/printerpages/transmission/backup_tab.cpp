@@ -32,6 +32,7 @@ void BackupTab::Describe() {
                   .value = settings.dwBackupPathCombine,
                   .choices = ChoicesFrom(Text::PathDateOnly, Text::PathPrinterThenDate),
                   .enabled = on});
+    // Without the backup no CSV file is written, so its head line is greyed with the rest, also when the tab opens.
     Add(ChoiceRow{.label = {IDC_LABEL_5, Text::CsvHeadLine},
                   .list = IDC_COMBO_DATEN_5,
                   .value = settings.dwBackupCSVKopf,
@@ -43,6 +44,7 @@ void BackupTab::Describe() {
                 .enabled = on,
                 .choose = [this] { PickFolder(); }});
     Add(StaticRow{.captions = {{.id = IDC_WARNING_ICON}}, .shown = [this] { return found_ == Found::Nothing; }});
+    PlaceRows(kBackupRowPlaces);
 }
 
 // A folder that is missing keeps its place in the settings: its drive may only be away for the moment.

@@ -36,6 +36,7 @@ void ExternalParametersTab::Describe() {
                   .choices = {Text::SendAllParameters, Text::DoNotSend},
                   .enabled = ui.dwDeviceOptionsFlags != 0});
     Add(StaticRow{.captions = {{.id = IDC_NOTE_ICON}}, .shown = [this] { return SendsNoParameters(); }});
+    PlaceRows(kParameterRowPlaces);
 }
 
 void ExternalParametersTab::DescribePrefixFile() {

@@ -28,6 +28,7 @@ void FilesTab::Describe() {
     DescribeFileLists(job);
     DescribeFolder();
     DescribePreview(!stored || HasQualityModes(job), job.wDruckmodus == kModeStandard);
+    PlaceRows(kFilesRowPlaces);
 }
 
 void FilesTab::DescribeFileLists(const ZT_DEVMODE& job) {

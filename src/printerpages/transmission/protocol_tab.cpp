@@ -67,16 +67,14 @@ void ProtocolTab::Describe() {
                   .value = settings.dwExtendedProtocol,
                   .choices = {Text::No, Text::Yes},
                   .shown = !IsProtocolFixed()});
-    CloseUpRows();
+    PlaceRows(kProtocolRowPlaces);
     FitFramingList();
 }
 
 // The entry that names own characters is longer than the column is wide.
 void ProtocolTab::FitFramingList() const {
-    constexpr int kPlace = 2;
     constexpr int kExtraWidth = 30;
-    const int width = ui.layout.listWidth + (HasOwnCharacters() ? kExtraWidth : 0);
-    dialog.SetWindowPosEx(IDC_COMBO_DATEN_3, InputBox(kPlace, width));
+    PlaceList(kProtocolRowPlaces, IDC_COMBO_DATEN_3, HasOwnCharacters() ? kExtraWidth : 0);
 }
 
 std::vector<Choice> ProtocolTab::StartStopZeichenListe() const {

@@ -5,6 +5,24 @@
 
 namespace zt {
 
+void TransmissionTab::PlaceRows(const RowPlaces& places) const {
+    for (int row = 0; row < std::ssize(places); ++row) {
+        const RowPlace& place = places[row];
+        dialog.SetWindowPosEx(IDC_LABEL_3 + row,
+                              {ui.layout.labelColumn, place.labelY, place.labelWidth, place.labelHeight});
+        PlaceList(places, IDC_COMBO_DATEN_3 + row);
+    }
+}
+
+// Across the page, the template's lists make a column as wide as the longest entry needs. Only at 96 dpi does it stand
+// where the layout's value column does, so a list that moves keeps to it.
+void TransmissionTab::PlaceList(const RowPlaces& places, int list, int extraWidth) const {
+    Box box = page.RowControls().at(list).box;
+    box.y = ScaledFrom96Dpi(places.at(list - IDC_COMBO_DATEN_3).listY, ui.layout.dpi);
+    box.width += ScaledFrom96Dpi(extraWidth, ui.layout.dpi);
+    dialog.Move(list, box);
+}
+
 void TransmissionTab::Add(PathRow row) {
     Add(Row{.label = row.label,
             .input = row.button,

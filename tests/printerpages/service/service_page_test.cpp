@@ -27,6 +27,22 @@ TEST(ServicePage, ALanguageChoiceActsAtOnceAndHoldsOnBothSheets) {
     EXPECT_THAT(fixture.OpenJobSheet().PageTitles(), testing::Contains(L"Drucken"));
 }
 
+TEST(ServicePage, ALanguageChoiceRewritesItsOwnLabelAndTheCommandsWithTheFirstChosen) {
+    const ServiceFixture fixture;
+    SheetDriver sheet = fixture.OpenServiceTab(2);
+    sheet.Choose(5136, 2);
+    sheet.ClickTab(3);
+    sheet.Choose(kMode, L"Manual");
+    sheet.Choose(kLanguage, L"German");
+    EXPECT_EQ(sheet.Text(6150), L"Language selection:");
+    EXPECT_EQ(sheet.Text(6151), L"Sprachauswahl:");
+    EXPECT_EQ(sheet.Items(5136).back(), L"Uhrzeit einstellen");
+    EXPECT_EQ(sheet.Selection(5136), 0);
+    sheet.ClickTab(2);
+    EXPECT_EQ(sheet.Selection(5136), 0);
+    EXPECT_EQ(sheet.Text(5137), L"Senden");
+}
+
 TEST(ServicePage, ALookAtTheLanguageTabChangesNoLanguage) {
     const ServiceFixture fixture;
     for (const auto& [mode, language, caption] :
