@@ -112,11 +112,36 @@ claim_windows_10() {
 
 # With Tahoma, dialog units are 6 x 13 pixels as on Windows.
 install_tahoma() {
-    local fonts=$WINEPREFIX/drive_c/windows/Fonts entry table
+    local fonts=$WINEPREFIX/drive_c/windows/Fonts
     cp /usr/share/wine/fonts/tahoma*.ttf "$fonts/"
     # Wine draws small sizes from the font's bitmaps but measures its outlines, which FreeType widens by a tenth when
     # it hints them itself. It leaves them alone once maxSizeOfInstructions, at 26 in the table "maxp", is not zero.
-    entry=$(LC_ALL=C grep --text --byte-offset --only-matching --max-count=1 maxp "$fonts/tahoma.ttf")
-    table=$(od -An -tu4 --endian=big -j $((${entry%%:*} + 8)) -N4 "$fonts/tahoma.ttf")
-    printf '\0\1' | dd of="$fonts/tahoma.ttf" bs=1 seek=$((table + 26)) conv=notrunc status=none
+    printf '\0\1' | dd of="$fonts/tahoma.ttf" bs=1 seek=$(($(font_table "$fonts/tahoma.ttf" maxp) + 26)) \
+        conv=notrunc status=none
+    # The looks test measures with the font as it comes too, under a family name of its own. Outside the fonts folder
+    # it is installed for nobody else.
+    cp /usr/share/wine/fonts/tahoma.ttf "$WINEPREFIX/drive_c/windows/tahoma-hinted.ttf"
+    rename_font "$WINEPREFIX/drive_c/windows/tahoma-hinted.ttf" Tahoma Hinted
+}
+
+# font_table FILE TAG [FIELD]: the offset of a table of a TrueType file, or with FIELD 12 its length.
+font_table() {
+    local entry
+    entry=$(LC_ALL=C grep --text --byte-offset --only-matching --max-count=1 "$2" "$1")
+    od -An -tu4 --endian=big -j $((${entry%%:*} + ${3:-8})) -N4 "$1" | tr -d ' '
+}
+
+# rename_font FILE OLD NEW: writes NEW over each OLD, of the same length, in the table of names of a TrueType file.
+rename_font() {
+    local file=$1 start length encoding pattern match
+    start=$(font_table "$file" name)
+    length=$(font_table "$file" name 12)
+    # Names are stored in single bytes for some systems and in UTF-16 for others.
+    for encoding in ASCII UTF-16BE; do
+        pattern=$(printf '%s' "$2" | iconv -t $encoding | od -An -v -tx1 | tr -d ' \n' | sed 's/../\\x&/g')
+        while IFS=: read -r match _; do
+            ((match >= start && match < start + length)) || continue
+            printf '%s' "$3" | iconv -t $encoding | dd of="$file" bs=1 seek="$match" conv=notrunc status=none
+        done < <(LC_ALL=C grep --text --byte-offset --only-matching --perl-regexp "$pattern" "$file")
+    done
 }

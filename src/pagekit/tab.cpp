@@ -149,6 +149,15 @@ int Tab::CloseUpRows(int firstPlace) const {
     return place;
 }
 
+void Tab::GiveSecondLine(int label) const {
+    constexpr int kTwoLines = 16;  // dialog units, eight to a line of the dialog's font
+    RECT lines{.bottom = kTwoLines};
+    MapDialogRect(dialog.Window(), &lines);
+    Box box = dialog.BoxOf(label);
+    box.height = lines.bottom;
+    dialog.Move(label, box);
+}
+
 // The keyboard walks the controls in their stacking order, which therefore has to follow the rows wherever they moved.
 void Tab::OrderTabStops() const {
     std::multimap<std::pair<int, int>, int> inputsByPlace;

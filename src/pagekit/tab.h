@@ -60,6 +60,8 @@ protected:
     // Moves the shown rows that have a label to consecutive places, so that hidden ones leave no gaps. Returns the
     // first place that is still free.
     int CloseUpRows(int firstPlace = 1) const;
+    // Makes a label two lines high, for a text that a font wider than ours would wrap.
+    void GiveSecondLine(int label) const;
     // Where the input of a place begins, in 96-dpi pixels: for rows that divide it between several controls.
     Box InputBox(int place, int width) const;
     // How wide the units are that the rows take along, in 96-dpi pixels.

@@ -55,6 +55,7 @@ using PrinterHandle = Owner<HANDLE, closer::kPrinter>;
 using KeyHandle = Owner<HKEY, closer::kKey>;
 using LibraryHandle = Owner<HMODULE, closer::kLibrary>;
 using BrushHandle = Owner<HBRUSH, closer::kGdi>;
+using FontHandle = Owner<HFONT, closer::kGdi>;
 using PenHandle = Owner<HPEN, closer::kGdi>;
 using BitmapHandle = Owner<HBITMAP, closer::kGdi>;
 using MemoryDC = Owner<HDC, closer::kMemoryDC>;

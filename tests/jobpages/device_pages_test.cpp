@@ -110,6 +110,25 @@ TEST(DeviceOptionsPage, TheScannerModeIsMirroredWhicheverViewIsShowing) {
     EXPECT_EQ(DwordAt(PrinterData(fixture.printer, L"EQStudio"), 56), 2U);
 }
 
+TEST(DeviceOptionsPage, OnlyScanningDuringPrintRulesOutDelayAndTimeout) {
+    constexpr size_t kScannerMode = 2032;
+    constexpr size_t kScan = 2056;  // followed by the delay
+    for (const auto& [scan, open] : {std::pair{0U, false}, {1U, true}, {7U, true}}) {
+        const SheetFixture fixture(L"LUMEN104");
+        PutIntoDevmode(fixture, kScannerMode, 2);
+        PutIntoDevmode(fixture, kScan, scan);
+        PutIntoDevmode(fixture, kScan + 4, 120);
+        SheetDriver sheet = fixture.OpenJobSheet();
+        sheet.GoToPage(kDevicesPage);
+        sheet.ClickTab(3);
+        EXPECT_EQ(sheet.Enabled(6112), open) << scan;
+        EXPECT_EQ(sheet.Enabled(6113), open) << scan;
+        if (open) sheet.Paste(6112, L"500");
+        sheet.Ok();
+        EXPECT_THAT((StoredAt<DWORD, 2>(fixture, kScan)), ElementsAre(scan, open ? 500U : 120U)) << scan;
+    }
+}
+
 TEST(DeviceOptionsPage, TheApplicatorsModeDecidesItsTimesAndRulesOutTheDispensingPhotocell) {
     const SheetFixture fixture(L"TRELL210");
     PutIntoDevmode(fixture, 1996, 2);

@@ -1,5 +1,8 @@
 #include "tests/looks/inspection.h"
 
+#include <array>
+#include <span>
+
 #include "host/task_window.h"
 #include "pagekit/screen.h"
 #include "platform/owner.h"
@@ -62,6 +65,21 @@ std::wstring NameOf(const Part& part) {
 // A template's places and sizes are rounded separately, so that neighbours may share a pixel.
 constexpr int kRounding = 1;
 
+// Wine draws Tahoma from its bitmaps, measures it from outlines, and Windows' own Tahoma is another font again: a
+// label keeps this many pixels (at 96 dpi) to spare beside its text.
+constexpr int kSpare = 3;
+
+// Besides the dialog's own font, labels are measured with Wine's Tahoma as it comes, whose outlines FreeType hints
+// itself and so widens. The prefix holds it under a family name of its own. The widths of inputs are given, and their
+// texts need only fit in the font that is drawn.
+constexpr wchar_t kHintedTahoma[] = L"Hinted";
+constexpr wchar_t kHintedTahomaFile[] = L"C:\\windows\\tahoma-hinted.ttf";
+
+bool HintedTahomaIsThere() {
+    static const bool added = AddFontResourceExW(kHintedTahomaFile, FR_PRIVATE, nullptr) > 0;
+    return added;
+}
+
 bool Overlap(const RECT& one, const RECT& other) {
     RECT shared{};
     IntersectRect(&shared, &one, &other);
@@ -83,8 +101,14 @@ class Inspection {
 public:
     Inspection(const host::DialogDriver& dialog, const std::vector<RECT>& pictures) {
         GetClientRect(dialog.window(), &page_);
-        SelectObject(dc_.get(), reinterpret_cast<HFONT>(SendMessageW(dialog.window(), WM_GETFONT, 0, 0)));
-        lineHeight_ = Measure(L"M", 0, DT_SINGLELINE).cy;
+        const auto own = reinterpret_cast<HFONT>(SendMessageW(dialog.window(), WM_GETFONT, 0, 0));
+        fonts_.push_back({L"the dialog's font", own});
+        if (LOGFONTW hinted{}; HintedTahomaIsThere() && GetObjectW(own, sizeof hinted, &hinted)) {
+            wcsncpy(hinted.lfFaceName, kHintedTahoma, LF_FACESIZE - 1);
+            hinted_ = FontHandle(CreateFontIndirectW(&hinted));
+            fonts_.push_back({L"the hinted Tahoma", hinted_.get()});
+        }
+        lineHeight_ = Measure(own, L"M", 0, DT_SINGLELINE).cy;
         for (const int id : dialog.VisibleControls())
             parts_.push_back(PartOf(dialog, id));
         for (const RECT& picture : pictures)
@@ -92,6 +116,9 @@ public:
     }
 
     std::vector<std::wstring> Defects() && {
+        if (fonts_.size() < 2 || FaceOf(fonts_.back().handle) != kHintedTahoma) {
+            defects_.push_back(Format(L"no font \"%s\" from %s to measure with", kHintedTahoma, kHintedTahomaFile));
+        }
         for (const Part& part : parts_) {
             CheckTexts(part);
             CheckPlace(part);
@@ -120,10 +147,23 @@ private:
         }
     }
 
-    SIZE Measure(const std::wstring& text, int width, UINT format) const {
+    struct Font {
+        const wchar_t* name;
+        HFONT handle;
+    };
+
+    SIZE Measure(HFONT font, const std::wstring& text, int width, UINT format) const {
+        SelectObject(dc_.get(), font);
         RECT needed{.right = width};
         DrawTextW(dc_.get(), text.c_str(), -1, &needed, DT_CALCRECT | format);
         return {needed.right, needed.bottom};
+    }
+
+    std::wstring FaceOf(HFONT font) const {
+        SelectObject(dc_.get(), font);
+        std::array<wchar_t, LF_FACESIZE> face{};
+        GetTextFaceW(dc_.get(), static_cast<int>(face.size()), face.data());
+        return face.data();
     }
 
     void CheckTexts(const Part& part) {
@@ -131,15 +171,23 @@ private:
         if (part.kind == Kind::Ornament || (label && (part.style & SS_ELLIPSISMASK))) return;
         if (part.blank) defects_.push_back(Format(L"control %d is blank", part.id));
 
-        const SIZE room{part.area.right - part.area.left - MarginsOf(part.kind), part.area.bottom - part.area.top};
+        // The limit line is no label: its frame's place and size are given, and it only shows numbers.
+        const bool mayDiffer = label && part.id != IDC_LIMIT_LINE;
+        const int spare = mayDiffer ? MulDiv(kSpare, dpi_, kStandardDpi) : 0;
+        const SIZE room{part.area.right - part.area.left - MarginsOf(part.kind) - spare,
+                        part.area.bottom - part.area.top};
         const UINT format = label ? DT_WORDBREAK | DT_EXPANDTABS : DT_SINGLELINE;
         for (const std::wstring& text : part.texts) {
             const std::wstring visible = text.substr(0, text.find_last_not_of(L" \r\n") + 1);
             const UINT prefix = part.kind == Kind::Button ? 0 : DT_NOPREFIX;
-            const SIZE needed = Measure(visible, room.cx, format | prefix);
-            if (needed.cx <= room.cx && needed.cy <= room.cy) continue;
-            defects_.push_back(Format(L"%s clips \"%s\": %d pixels in %d", NameOf(part), visible,
-                                      Measure(visible, 0, DT_SINGLELINE | prefix).cx, room.cx));
+            for (const Font& font : std::span(fonts_).first(mayDiffer ? fonts_.size() : 1)) {
+                const SIZE needed = Measure(font.handle, visible, room.cx, format | prefix);
+                if (needed.cx <= room.cx && needed.cy <= room.cy) continue;
+                defects_.push_back(
+                    Format(L"%s clips \"%s\" in %s: %d pixels and %d to spare in %d", NameOf(part), visible, font.name,
+                           Measure(font.handle, visible, 0, DT_SINGLELINE | prefix).cx, spare, room.cx + spare));
+                break;
+            }
         }
     }
 
@@ -176,7 +224,9 @@ private:
     RECT page_{};
     int lineHeight_ = 0;
     int dpi_ = ScreenDpi();
+    FontHandle hinted_;  // before the DC, which must let go of it first
     MemoryDC dc_{CreateCompatibleDC(nullptr)};
+    std::vector<Font> fonts_;
     std::vector<Part> parts_;
     std::vector<std::wstring> defects_;
 };

@@ -4,7 +4,7 @@
 namespace zt {
 namespace {
 
-constexpr LONG kScanAfterPrint = 1;
+constexpr LONG kScanDuringPrint = 0;
 
 struct ScannerValue {
     Text label;
@@ -12,7 +12,7 @@ struct ScannerValue {
     DWORD ScannerParam::* limits;
     NumberFormat format;
     const wchar_t* unit;  // none for a count of labels
-    bool onlyAfterPrint;
+    bool notDuringPrint;
 };
 
 // In the order of the template's rows.
@@ -50,8 +50,9 @@ void ScannerTab::DescribeValues() {
                       .limits = ui.scannerLimits.Of(value.limits),
                       .limitUnit = value.unit ? Wording(value.unit) : Text::Pieces,
                       .shown = Features() & SCANNERFLAG_MODE,
+                      // A stored scan that the list does not offer leaves no entry chosen, and the row open.
                       .enabled = [this, &value] {
-                          return !value.onlyAfterPrint || Chosen(IDC_COMBO_ANSTEUERUNG) == kScanAfterPrint;
+                          return !value.notDuringPrint || Chosen(IDC_COMBO_ANSTEUERUNG) != kScanDuringPrint;
                       }});
         ++row;
     }

@@ -81,6 +81,9 @@ void IntermittentTab::Describe() {
         ++row;
     }
     CloseUpRows(kFirstValuePlace);
+    // Their German texts are the longest, and fill a line.
+    GiveSecondLine(IDC_LABEL_5);
+    GiveSecondLine(IDC_LABEL_6);
 
     const bool customerModes = !(ui.equipment.dwAusstattungKRM & kKrmNoCustomerModes);
     Add(ChoiceRow{.label = {IDC_LABEL_BETRIEBSART, Text::Mode},

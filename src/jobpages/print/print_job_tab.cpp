@@ -56,6 +56,8 @@ void PrintJobTab::Describe() {
                   .value = Flag(dm.dwFlags, JOBDRUCK),
                   .choices = {Text::Off, Text::On},
                   .enabled = !lanes});
+    // The list leaves the label no more room to the right, and a font wider than ours needs it.
+    GiveSecondLine(IDC_LABEL_1);
     // These labels follow the list above, not the inputs beside them.
     Add(StaticRow{
         .captions = {{IDC_LABEL_2, Text::Collate}, {IDC_LABEL_3, Text::PrintOrder}, {IDC_LABEL_4, Text::CopiesPerPage}},

@@ -36,7 +36,7 @@
 #define EDIT_AT(id, row, x, width) EDITTEXT id, x, ROW_Y(row), width, 12, ES_AUTOHSCROLL
 #define LIST_AT(id, row, x, width) COMBOBOX id, x, ROW_Y(row), width, 160, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP
 
-#define ROW_LABEL(id, row) LABEL_AT(id, row, 16, 94)
+#define ROW_LABEL(id, row) LABEL_AT(id, row, 16, 95)
 #define ROW_EDIT(id, row) EDIT_AT(id, row, 112, 92)
 #define ROW_LIST(id, row) LIST_AT(id, row, 112, 105)
 #define ROW_UNIT(id, row) LABEL_AT(id, row, 206, 22)
