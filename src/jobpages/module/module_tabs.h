@@ -10,7 +10,8 @@ public:
     using JobTab::JobTab;
 
 protected:
-    int UnitWidth() const override { return 30; }
+    // Two more than the row places give: at 144 dpi "mm/s" needs 47 pixels in the wider of the Tahomas measured.
+    int UnitWidth() const override { return 32; }
 
     DWORD FeaturesOf(EquipmentBits type, FeatureWord word) const {
         return ui.equipment.dwAusstattungKRM & type.adjustable ? ui.SuppFeatures[word] : 0;
