@@ -1,7 +1,6 @@
 #include "model/settings_export.h"
 
 #include "model/devmode_store.h"
-#include "model/driver_paths.h"
 #include "model/gpd_reader.h"
 #include "model/printer_setup.h"
 #include "model/recognition.h"
@@ -36,11 +35,12 @@ std::optional<ZT_DEVMODE> StoredDevmode(const ExportSource& source) {
     return dm;
 }
 
+// Unlike the recognition, this asks the GPD of the bare model too.
 DWORD DocFeaturesWithQuality(HANDLE hPrinter) {
     const DWORD dwDocFeatures = GetDocFeaturesIntern(hPrinter);
-    if (!GetGPDValue(GetDriverPath(hPrinter, DriverPath::DataFile), kGpdPlanes)) return dwDocFeatures;
-    kXmlLog(L"SaveSettingsXML() ColorMode vorhanden ");
-    return dwDocFeatures | DOC_FEATURE_QUALITY;
+    const auto colourPlanes = GetColourPlanes(hPrinter);
+    if (colourPlanes) kXmlLog(L"SaveSettingsXML() ColorMode vorhanden ");
+    return dwDocFeatures | QualityFeatureOf(colourPlanes);
 }
 
 std::wstring ShortPluginVersion(HANDLE hPrinter) {
