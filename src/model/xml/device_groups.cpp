@@ -85,6 +85,8 @@ constexpr SelectorRow<CorvexParam> kCorvexRows[] = {
     {L"KOVhost", &CorvexParam::KOVhost, &ZT_DEVMODE::cx_wKOVhost, {}},
     {L"KOVoffset", &CorvexParam::KOVoffset, &ZT_DEVMODE::cx_wKOVoffset, {}},
     {L"Enable", &CorvexParam::Enable, &ZT_DEVMODE::dwOptionEnable, {}},
+    {L"Contrast", &CorvexParam::Contrast, kNotInDevmode, {70}},
+    {L"XOffset", &CorvexParam::XOffset, kNotInDevmode, {}},
 };
 constexpr SelectorTable<CorvexParam> kCorvex{kCorvexGroup, L"Options", kCorvexRows};
 
@@ -143,10 +145,7 @@ KRMcParam GetKRMcParamFromXML(const XmlFile& xml, Selector selector) {
 }
 
 CorvexParam GetCorvexParamFromXML(const XmlFile& xml) {
-    CorvexParam param = kCorvex.Read(xml, Selector::Value);
-    // These two have no place in the devmode.
-    ReadItem(xml, kCorvex.group, {kCorvex.item, {{L"Contrast", param.Contrast, 70}, {L"XOffset", param.XOffset}}});
-    return param;
+    return kCorvex.Read(xml, Selector::Value);
 }
 
 void GetDeviceOptionsFromXML(const XmlFile& xml, ZT_DEVMODE& dm, DWORD dwDeviceOptionsFlags) {
