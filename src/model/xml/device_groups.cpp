@@ -107,17 +107,6 @@ std::vector<Device> Devices(ZT_DEVMODE& dm) {
     };
 }
 
-// A mode that a description gives among the print parameters holds over the device's own item.
-void PreferOlderModes(ZT_DEVMODE& dm, DWORD options) {
-    if ((options & DEVICE_OPTION_DISPENSER) && dm.wDispenserMode > 0 && dm.wDispenserMode < kDispenserModeNotSet) {
-        dm.dispenser_dwMode = dm.wDispenserMode;
-    }
-    if ((options & DEVICE_OPTION_CUTTER) && dm.wCutterMode > 0 && dm.wCutterMode < kCutterModeNotSet) {
-        dm.cutter_dwMode = dm.wCutterMode;
-        dm.cutter_dwInterval = dm.wCutterInterval;
-    }
-}
-
 }  // namespace
 
 DispenserParam GetDispenserParamFromXML(const XmlFile& xml, Selector selector) {
@@ -153,7 +142,16 @@ void GetDeviceOptionsFromXML(const XmlFile& xml, ZT_DEVMODE& dm, DWORD dwDeviceO
         if (dwDeviceOptionsFlags & device.readFor) ReadItem(xml, kDeviceOptionsGroup, device.item);
     }
     if (dwDeviceOptionsFlags & DEVICE_OPTION_CORVEX) kCorvex.CopyToDevmode(GetCorvexParamFromXML(xml), dm);
-    PreferOlderModes(dm, dwDeviceOptionsFlags);
+}
+
+void PreferPrintParameterModes(ZT_DEVMODE& dm, DWORD options) {
+    if ((options & DEVICE_OPTION_DISPENSER) && dm.wDispenserMode > 0 && dm.wDispenserMode < kDispenserModeNotSet) {
+        dm.dispenser_dwMode = dm.wDispenserMode;
+    }
+    if ((options & DEVICE_OPTION_CUTTER) && dm.wCutterMode > 0 && dm.wCutterMode < kCutterModeNotSet) {
+        dm.cutter_dwMode = dm.wCutterMode;
+        dm.cutter_dwInterval = dm.wCutterInterval;
+    }
 }
 
 void WriteDeviceOptions(SettingsWriter& writer, ZT_DEVMODE dm, const DEVICE_OPTIONS& options) {

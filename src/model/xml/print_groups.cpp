@@ -110,8 +110,9 @@ void GetPrintParamFromXML(const XmlFile& xml, ZT_DEVMODE& dm) {
         {L"ScanPosition", dm.wAbtastpos},
     };
     ReadElements(xml, kPrint.group, kPrint.item, olderPlaces);
+}
 
-    const PrintParam values = GetDevmodePrintParamFromXML(xml, Selector::Value);
+void CopyPrintParamToDevmode(const PrintParam& values, ZT_DEVMODE& dm) {
     kPrint.CopyToDevmode(values, dm);
     kColor.CopyToDevmode(values, dm);
 }
