@@ -118,6 +118,18 @@ std::optional<std::wstring> GetModelNameFromGPD(HANDLE hPrinter) {
     return ParseGPDModelName(LoadGPDFile_new(GetDriverPath(hPrinter, DriverPath::DataFile)).value_or(""));
 }
 
+std::optional<std::wstring> GetColourPlanes(std::string_view gpd) {
+    return GetAnyGPDValue(gpd, "*DevNumOfPlanes:");
+}
+
+std::optional<std::wstring> GetColourPlanes(HANDLE hPrinter) {
+    return GetColourPlanes(LoadGPDFile_new(GetDriverPath(hPrinter, DriverPath::DataFile)).value_or(""));
+}
+
+DWORD QualityFeatureOf(const std::optional<std::wstring>& colourPlanes) {
+    return colourPlanes ? DOC_FEATURE_QUALITY : 0;
+}
+
 GpdPair GetGPDContentOEMCustomData(const std::wstring& path) {
     return GetGPDContentOEMCustomDataPAIR(LoadGPDFile_new(path).value_or(""));
 }
@@ -126,10 +138,9 @@ bool GetFixedPrinterSettingsFromGPD(FIXED_DATA& fixed, DWORD& dwDocFeatures, con
     const auto gpd = LoadGPDFile_new(path);
     if (!gpd) return false;
 
-    if (GetAnyGPDValue(*gpd, kGpdPlanes)) {
-        kLog(L"GetFixedPrinterSettingsFromGPD() ColorMode vorhanden");
-        dwDocFeatures |= DOC_FEATURE_QUALITY;
-    }
+    const auto colourPlanes = GetColourPlanes(*gpd);
+    if (colourPlanes) kLog(L"GetFixedPrinterSettingsFromGPD() ColorMode vorhanden");
+    dwDocFeatures |= QualityFeatureOf(colourPlanes);
     if (const auto width = GetAnyGPDValue(*gpd, "*MaxPrintableWidth:")) {
         fixed.wMaxPrintableWidth = LeadingNumber(*width);
     }

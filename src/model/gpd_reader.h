@@ -10,8 +10,6 @@
 
 namespace zt {
 
-// Only models that print in quality mode have this keyword.
-inline constexpr std::string_view kGpdPlanes = "*DevNumOfPlanes:";
 inline constexpr std::string_view kGpdDeviceFonts = "*DeviceFonts:";
 
 std::optional<std::string> LoadGPDFile_new(const std::wstring& path);
@@ -21,6 +19,12 @@ std::optional<std::wstring> GetAnyGPDValue(std::string_view gpd, std::string_vie
 std::optional<std::wstring> GetGPDValue(const std::wstring& path, std::string_view keyword);
 
 std::optional<std::wstring> GetModelNameFromGPD(HANDLE hPrinter);
+
+// Only the GPDs of models that print in quality mode give their number of colour planes, and so a model whose GPD gives
+// it has DOC_FEATURE_QUALITY. The number itself serves the log alone.
+std::optional<std::wstring> GetColourPlanes(std::string_view gpd);
+std::optional<std::wstring> GetColourPlanes(HANDLE hPrinter);  // from the printer's GPD
+DWORD QualityFeatureOf(const std::optional<std::wstring>& colourPlanes);
 
 struct GpdPair {
     LONG first = 0;

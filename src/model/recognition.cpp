@@ -32,10 +32,9 @@ DWORD GetDocFeaturesIntern(HANDLE hPrinter, const std::wstring& modelName) {
     const std::wstring model = ModelString(hPrinter, modelName);
     DWORD dwDocFeatures = DocFeaturesOfModel(model);
     if (dwDocFeatures != kBareModel && !(dwDocFeatures & DOC_FEATURE_QUALITY)) {
-        if (const auto planes = GetGPDValue(GetDriverPath(hPrinter, DriverPath::DataFile), kGpdPlanes)) {
-            kLog(L"GetDocFeaturesIntern() ColorMode vorhanden - DevNumOfPlanes: %s", *planes);
-            dwDocFeatures |= DOC_FEATURE_QUALITY;
-        }
+        const auto colourPlanes = GetColourPlanes(hPrinter);
+        if (colourPlanes) kLog(L"GetDocFeaturesIntern() ColorMode vorhanden - DevNumOfPlanes: %s", *colourPlanes);
+        dwDocFeatures |= QualityFeatureOf(colourPlanes);
     }
     kLog(L"GetDocFeaturesIntern() |%s| dwDocFeatures: 0x%x ", model, dwDocFeatures);
     return dwDocFeatures;

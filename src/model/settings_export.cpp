@@ -1,8 +1,8 @@
 #include "model/settings_export.h"
 
 #include "model/devmode_store.h"
-#include "model/driver_paths.h"
 #include "model/gpd_reader.h"
+#include "model/material_list.h"
 #include "model/printer_setup.h"
 #include "model/recognition.h"
 #include "model/settings_store.h"
@@ -36,11 +36,12 @@ std::optional<ZT_DEVMODE> StoredDevmode(const ExportSource& source) {
     return dm;
 }
 
+// Unlike the recognition, this asks the GPD of the bare model too.
 DWORD DocFeaturesWithQuality(HANDLE hPrinter) {
     const DWORD dwDocFeatures = GetDocFeaturesIntern(hPrinter);
-    if (!GetGPDValue(GetDriverPath(hPrinter, DriverPath::DataFile), kGpdPlanes)) return dwDocFeatures;
-    kXmlLog(L"SaveSettingsXML() ColorMode vorhanden ");
-    return dwDocFeatures | DOC_FEATURE_QUALITY;
+    const auto colourPlanes = GetColourPlanes(hPrinter);
+    if (colourPlanes) kXmlLog(L"SaveSettingsXML() ColorMode vorhanden ");
+    return dwDocFeatures | QualityFeatureOf(colourPlanes);
 }
 
 std::wstring ShortPluginVersion(HANDLE hPrinter) {
@@ -75,13 +76,6 @@ void WritePrinter(SettingsWriter& writer, const ExportSource& source, const ZT_D
     writer.CloseGroup();
 }
 
-// A longer list is none that this driver stored, and goes without its names.
-std::wstring MaterialNames(HANDLE hPrinter) {
-    const auto value = ReadPrinterData(hPrinter, REG_KEY_MATERIAL_NAME);
-    const bool storable = value && value->size() <= kLargestMaterialList * sizeof(wchar_t);
-    return storable ? CharactersFrom(*value) : std::wstring();
-}
-
 std::string SettingsText(const ExportSource& source, const ZT_DEVMODE& dm) {
     const DWORD dwDocFeatures = DocFeaturesWithQuality(source.hPrinter);
     SettingsWriter writer;
@@ -91,7 +85,7 @@ std::string SettingsText(const ExportSource& source, const ZT_DEVMODE& dm) {
     WriteMountedOptions(writer, source.deviceOptions.printerOptions);
     if (source.param) WritePrinterParam(writer, *source.param);
     WriteLayoutSize(writer, dm, dwDocFeatures);
-    WriteMaterialMulticol(writer, dm, MaterialNames(source.hPrinter));
+    WriteMaterialMulticol(writer, dm, ReadMaterialList(source.hPrinter).value_or(L""));
     WriteBarcodeSettings(writer, dm, Stored<BARCODES_1D>(source, REG_KEY_BARCODES_1D), dwDocFeatures);
     const auto codes2D = Stored<BARCODES_2D>(source, REG_KEY_BARCODES_2D);
     if (codes2D && !(dwDocFeatures & DOC_FEATURE_NO_ZTPL)) WriteBarcode2DSettings(writer, *codes2D);

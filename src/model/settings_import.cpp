@@ -55,8 +55,10 @@ JobSettings ReadJobSettings(HANDLE hPrinter, const XmlFile& xml) {
 
     GetLayoutSizeFromXML(xml, dm);
     GetPrintParamFromXML(xml, dm);
+    CopyPrintParamToDevmode(GetDevmodePrintParamFromXML(xml, Selector::Value), dm);
     materialNames = GetMaterialMulticolFromXML(xml, dm, dwDeviceOptionsFlags);
     GetDeviceOptionsFromXML(xml, dm, dwDeviceOptionsFlags);
+    PreferPrintParameterModes(dm, dwDeviceOptionsFlags);
 
     Init1DBarcodes(barcodes.codes1D, dwDocFeatures);
     Init2DBarcodes(barcodes.codes2D, dwDocFeatures);

@@ -1,4 +1,5 @@
 #include "jobpages/material/lane_fitting.h"
+#include "support/text.h"
 #include "tests/fixtures/sheet_fixture.h"
 #include "tests/fixtures/stored_values.h"
 
@@ -105,6 +106,39 @@ TEST(MaterialPage, OnContinuousModelsTheFirstRowListsTheMaterials) {
     const Bytes dm = PrinterData(fixture.printer, L"PrivateDevmode");
     EXPECT_EQ(WordAt(dm, 36), 1);
     EXPECT_EQ(DwordAt(dm, 28), 1U);
+}
+
+TEST(MaterialPage, ListsEveryNameOfTheLongestStoredList) {
+    // Fifteen names of 99 characters and one of 97: with their NULs and the two that close the list, the 1,600
+    // characters that set-up and import store at most. A seventeenth makes a list longer than any they store.
+    std::vector<std::wstring> names;
+    for (int number = 1; number <= 17; ++number) {
+        names.push_back(Format(L"Roll %02d ", number) + std::wstring(number == 16 ? 89 : 91, L'x'));
+    }
+    std::vector<std::wstring> generic;
+    for (int number = 1; number <= 16; ++number) {
+        generic.push_back(Format(L"Material %d", number));
+    }
+    const struct {
+        size_t stored;
+        std::vector<std::wstring> listed;
+    } cases[] = {
+        {16, {names.begin(), names.begin() + 16}},
+        {17, generic},
+    };
+    const SheetFixture fixture(L"FZ2104");
+    ChangeDevmode(fixture, [](Bytes& dm) { PutWord(dm, 38, 15); });
+    for (const auto& [stored, listed] : cases) {
+        std::wstring list;
+        for (size_t index = 0; index < stored; ++index) {
+            list += names[index] + L'\0';
+        }
+        PutPrinterData(fixture.printer, L"MaterialName", BytesOfTextAndNul(list + L'\0'), REG_MULTI_SZ);
+        SheetDriver sheet = fixture.OpenJobSheet();
+        sheet.GoToPage(kMaterialPage);
+        EXPECT_THAT(sheet.Items(6222), testing::ElementsAreArray(listed)) << stored << " names";
+        sheet.Cancel();
+    }
 }
 
 TEST(LanesTab, LanesAreFittedWhileTypingAndStored) {

@@ -1,7 +1,6 @@
 #include "jobpages/material/material_tab.h"
 
-#include "platform/spooler.h"
-#include "records/value_names.h"
+#include "model/material_list.h"
 #include "resources/control_ids.h"
 
 namespace zt {
@@ -13,15 +12,13 @@ constexpr int kFirstList = IDC_COMBO_DATEN_1;
 constexpr int kGapEdit = IDC_EDIT_OPTIONEN_2;
 constexpr int kThirdList = IDC_COMBO_DATEN_3;
 
-constexpr size_t kLargestMaterialList = 1600;  // bytes
 constexpr Limits kGapLimits{0, 20, 500};
 constexpr Limits kReceiptOffsetLimits{0, 5, 50};
 
 std::vector<Choice> StoredMaterials(HANDLE hPrinter, size_t count) {
-    const auto stored = ReadPrinterData(hPrinter, REG_KEY_MATERIAL_NAME);
-    if (!stored || stored->size() > kLargestMaterialList || TextFrom(*stored).empty()) return {};
+    const std::wstring names = ReadMaterialList(hPrinter).value_or(L"");
+    if (names.empty() || names.front() == L'\0') return {};
 
-    const std::wstring names = CharactersFrom(*stored);
     std::vector<Choice> materials;
     for (size_t walked = 0, start = 0; walked < count && start < names.size(); ++walked) {
         const std::wstring name = names.substr(start, names.find(L'\0', start) - start);

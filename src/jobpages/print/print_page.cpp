@@ -4,7 +4,6 @@
 #include "jobpages/print/parameter_tab.h"
 #include "jobpages/print/print_job_tab.h"
 #include "jobpages/print/quality_tab.h"
-#include "model/driver_paths.h"
 #include "model/gpd_reader.h"
 #include "pagekit/job_page.h"
 #include "pagekit/screen.h"
@@ -70,8 +69,8 @@ private:
         const RECT picture = LoggedPictureArea(ui.layout.dpi);
         kLog(L"DruckenProc() rect.top: %d, rect.left: %d, rect.right: %d, rect.bottom: %d", picture.top, picture.left,
              picture.right, picture.bottom);
-        if (const auto planes = GetGPDValue(GetDriverPath(ui.Printer(), DriverPath::DataFile), kGpdPlanes)) {
-            kLog(L"DruckenProc() ColorMode vorhanden - DevNumOfPlanes: %s", *planes);
+        if (const auto colourPlanes = GetColourPlanes(ui.Printer())) {
+            kLog(L"DruckenProc() ColorMode vorhanden - DevNumOfPlanes: %s", *colourPlanes);
         }
         kLog(L"DruckenProc() dwPrintFeature: 0x%x", ui.SuppFeatures[FEATURE_PRINT]);
     }

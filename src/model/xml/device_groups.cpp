@@ -85,6 +85,8 @@ constexpr SelectorRow<CorvexParam> kCorvexRows[] = {
     {L"KOVhost", &CorvexParam::KOVhost, &ZT_DEVMODE::cx_wKOVhost, {}},
     {L"KOVoffset", &CorvexParam::KOVoffset, &ZT_DEVMODE::cx_wKOVoffset, {}},
     {L"Enable", &CorvexParam::Enable, &ZT_DEVMODE::dwOptionEnable, {}},
+    {L"Contrast", &CorvexParam::Contrast, kNotInDevmode, {70}},
+    {L"XOffset", &CorvexParam::XOffset, kNotInDevmode, {}},
 };
 constexpr SelectorTable<CorvexParam> kCorvex{kCorvexGroup, L"Options", kCorvexRows};
 
@@ -103,17 +105,6 @@ std::vector<Device> Devices(ZT_DEVMODE& dm) {
         {DEVICE_OPTION_KRM_I, DEVICE_OPTION_KRM_I | DEVICE_OPTION_SPINDRA, kIType.ItemOf(dm)},
         {DEVICE_OPTION_KRM_C, DEVICE_OPTION_KRM_C, kCType.ItemOf(dm)},
     };
-}
-
-// A mode that a description gives among the print parameters holds over the device's own item.
-void PreferOlderModes(ZT_DEVMODE& dm, DWORD options) {
-    if ((options & DEVICE_OPTION_DISPENSER) && dm.wDispenserMode > 0 && dm.wDispenserMode < kDispenserModeNotSet) {
-        dm.dispenser_dwMode = dm.wDispenserMode;
-    }
-    if ((options & DEVICE_OPTION_CUTTER) && dm.wCutterMode > 0 && dm.wCutterMode < kCutterModeNotSet) {
-        dm.cutter_dwMode = dm.wCutterMode;
-        dm.cutter_dwInterval = dm.wCutterInterval;
-    }
 }
 
 }  // namespace
@@ -143,10 +134,7 @@ KRMcParam GetKRMcParamFromXML(const XmlFile& xml, Selector selector) {
 }
 
 CorvexParam GetCorvexParamFromXML(const XmlFile& xml) {
-    CorvexParam param = kCorvex.Read(xml, Selector::Value);
-    // These two have no place in the devmode.
-    ReadItem(xml, kCorvex.group, {kCorvex.item, {{L"Contrast", param.Contrast, 70}, {L"XOffset", param.XOffset}}});
-    return param;
+    return kCorvex.Read(xml, Selector::Value);
 }
 
 void GetDeviceOptionsFromXML(const XmlFile& xml, ZT_DEVMODE& dm, DWORD dwDeviceOptionsFlags) {
@@ -154,7 +142,16 @@ void GetDeviceOptionsFromXML(const XmlFile& xml, ZT_DEVMODE& dm, DWORD dwDeviceO
         if (dwDeviceOptionsFlags & device.readFor) ReadItem(xml, kDeviceOptionsGroup, device.item);
     }
     if (dwDeviceOptionsFlags & DEVICE_OPTION_CORVEX) kCorvex.CopyToDevmode(GetCorvexParamFromXML(xml), dm);
-    PreferOlderModes(dm, dwDeviceOptionsFlags);
+}
+
+void PreferPrintParameterModes(ZT_DEVMODE& dm, DWORD options) {
+    if ((options & DEVICE_OPTION_DISPENSER) && dm.wDispenserMode > 0 && dm.wDispenserMode < kDispenserModeNotSet) {
+        dm.dispenser_dwMode = dm.wDispenserMode;
+    }
+    if ((options & DEVICE_OPTION_CUTTER) && dm.wCutterMode > 0 && dm.wCutterMode < kCutterModeNotSet) {
+        dm.cutter_dwMode = dm.wCutterMode;
+        dm.cutter_dwInterval = dm.wCutterInterval;
+    }
 }
 
 void WriteDeviceOptions(SettingsWriter& writer, ZT_DEVMODE dm, const DEVICE_OPTIONS& options) {

@@ -7,8 +7,12 @@
 
 namespace zt {
 
-// Fills the blocks of the devices that the model can have. The print parameters must have been read before.
+// Fills the blocks of the devices that the model can have.
 void GetDeviceOptionsFromXML(const XmlFile& xml, ZT_DEVMODE& dm, DWORD dwDeviceOptionsFlags);
+
+// A mode of dispenser or cutter that the print parameters give (GetPrintParamFromXML) holds over the one of the
+// device's own item, and the cutter's interval with it.
+void PreferPrintParameterModes(ZT_DEVMODE& dm, DWORD dwDeviceOptionsFlags);
 
 void WriteDeviceOptions(SettingsWriter& writer, ZT_DEVMODE dm, const DEVICE_OPTIONS& options);
 void WriteCorvexOptions(SettingsWriter& writer, ZT_DEVMODE dm);

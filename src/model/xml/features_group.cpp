@@ -6,7 +6,7 @@ namespace {
 struct FeatureBit {
     const wchar_t* name;
     DWORD bit;
-    bool whenAbsent = false;
+    std::optional<LONG> whenAbsent = std::nullopt;  // taken for an absent element, which else changes nothing
 };
 
 constexpr FeatureBit kInterfaceBits[] = {
@@ -18,7 +18,7 @@ constexpr FeatureBit kInterfaceBits[] = {
     {L"Clear_Print_Mem", INTERFACEFLAG_CLEAR_PRINT_MEM},
     {L"ContLabel", INTERFACEFLAG_CONT_LABEL},
     {L"Userdef_SOHETB", INTERFACEFLAG_USERDEF_SOHETB},
-    {L"Extended_Codepage", INTERFACEFLAG_EXTENDED_CODEPAGE, true},
+    {L"Extended_Codepage", INTERFACEFLAG_EXTENDED_CODEPAGE, 1},
     {L"CX_Jobname", INTERFACEFLAG_CX_JOBNAME},
 };
 constexpr FeatureBit kPrintBits[] = {

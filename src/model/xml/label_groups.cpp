@@ -1,5 +1,6 @@
 #include "model/xml/label_groups.h"
 
+#include "model/material_list.h"
 #include "records/model_flags.h"
 
 namespace zt {

@@ -8,9 +8,6 @@ namespace zt {
 
 void GetLayoutSizeFromXML(const XmlFile& xml, ZT_DEVMODE& dm);
 
-// The most characters of a stored material list that set-up and import write, the two NULs that close it included.
-inline constexpr size_t kLargestMaterialList = 1600;
-
 // Returns the names of the materials, each followed by a NUL; empty when the file has no list worth storing.
 std::wstring GetMaterialMulticolFromXML(const XmlFile& xml, ZT_DEVMODE& dm, DWORD dwDeviceOptionsFlags);
 

@@ -28,12 +28,14 @@ constexpr SelectorTable<PrintParam> kColor{kPrintParameterGroup, L"Color", kColo
 
 // The colour item has its defaults only as a whole: once it gives a contrast, what it leaves out is 0.
 void ReadColorParam(const XmlFile& xml, Selector selector, PrintParam& param) {
-    const auto lookUp = [&](const wchar_t* name) {
-        return LookUp(xml, kColor.group, SelectedItem(kColor.item, selector), name).Number();
+    const auto lookUp = [&](const SelectorRow<PrintParam>& row) {
+        return LookUp(xml, kColor.group, SelectedItem(kColor.item, selector), row.name).Number();
     };
-    const bool described = lookUp(kColor.rows.front().name).has_value();
-    for (const auto& row : kColor.rows) {
-        FieldOf(param, row.param).Set(described ? lookUp(row.name).value_or(0) : row.defaults.For(selector));
+    const SelectorRow<PrintParam>& contrast = kColor.rows.front();
+    const std::optional<LONG> givenContrast = lookUp(contrast);
+    FieldOf(param, contrast.param).Set(givenContrast.value_or(contrast.defaults.For(selector)));
+    for (const auto& row : kColor.rows.subspan(1)) {
+        FieldOf(param, row.param).Set(givenContrast ? lookUp(row).value_or(0) : row.defaults.For(selector));
     }
 }
 
@@ -108,8 +110,9 @@ void GetPrintParamFromXML(const XmlFile& xml, ZT_DEVMODE& dm) {
         {L"ScanPosition", dm.wAbtastpos},
     };
     ReadElements(xml, kPrint.group, kPrint.item, olderPlaces);
+}
 
-    const PrintParam values = GetDevmodePrintParamFromXML(xml, Selector::Value);
+void CopyPrintParamToDevmode(const PrintParam& values, ZT_DEVMODE& dm) {
     kPrint.CopyToDevmode(values, dm);
     kColor.CopyToDevmode(values, dm);
 }

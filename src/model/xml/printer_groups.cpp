@@ -23,25 +23,21 @@ Group MountedOptions(PrinterOptions& options) {
     return {kMountedOptionsGroup, {{L"Device", device}}};
 }
 
-Item Photocell(PhotocellParam& param, Selector selector) {
-    return {SelectedItem(L"Photocell", selector),
-            {
-                {L"PhotocellType", param.dwPhotocellType},
-                {L"RibbonControl", param.dwRibbonControl, Defaults{1, 0, 2}.For(selector)},
-                {L"RibbonSave", param.wRibbonSave},
-            }};
-}
+constexpr SelectorRow<PhotocellParam> kPhotocellRows[] = {
+    {L"PhotocellType", &PhotocellParam::dwPhotocellType, kNotInDevmode, {}},
+    {L"RibbonControl", &PhotocellParam::dwRibbonControl, kNotInDevmode, {1, 0, 2}},
+    {L"RibbonSave", &PhotocellParam::wRibbonSave, kNotInDevmode, {}},
+};
+constexpr SelectorTable<PhotocellParam> kPhotocell{kDeviceSettingsGroup, L"Photocell", kPhotocellRows};
 
-Item Shiftopt(ShiftOptimParam& param, Selector selector) {
-    return {SelectedItem(L"Shiftopt", selector),
-            {
-                {L"RCorrection", param.lRCorrection, Defaults{-1, -200, 9999}.For(selector)},
-                {L"XShift", param.lXShift, Defaults{0, -1280, 1280}.For(selector)},
-                {L"YShift", param.lYShift, Defaults{0, -5000, 5000}.For(selector)},
-                {L"Lanes", param.dwLanes, Defaults{1, 1, 100}.For(selector)},
-                {L"RShift", param.lRShift, Defaults{0, -100, 500}.For(selector)},
-            }};
-}
+constexpr SelectorRow<ShiftOptimParam> kShiftoptRows[] = {
+    {L"RCorrection", &ShiftOptimParam::lRCorrection, kNotInDevmode, {-1, -200, 9999}},
+    {L"XShift", &ShiftOptimParam::lXShift, kNotInDevmode, {0, -1280, 1280}},
+    {L"YShift", &ShiftOptimParam::lYShift, kNotInDevmode, {0, -5000, 5000}},
+    {L"Lanes", &ShiftOptimParam::dwLanes, kNotInDevmode, {1, 1, 100}},
+    {L"RShift", &ShiftOptimParam::lRShift, kNotInDevmode, {0, -100, 500}},
+};
+constexpr SelectorTable<ShiftOptimParam> kShiftopt{kDeviceSettingsGroup, L"Shiftopt", kShiftoptRows};
 
 // A file may come from another computer, so only a path that exists on this one is taken.
 Element Path(const wchar_t* name, StoredPath& path) {
@@ -111,15 +107,11 @@ PrinterOptions GetAusstattungParamFromXML_new(const XmlFile& xml) {
 }
 
 PhotocellParam GetPhotocellParamFromXML_new(const XmlFile& xml, Selector selector) {
-    PhotocellParam param{};
-    ReadItem(xml, kDeviceSettingsGroup, Photocell(param, selector));
-    return param;
+    return kPhotocell.Read(xml, selector);
 }
 
 ShiftOptimParam GetShiftOptimParamFromXML_new(const XmlFile& xml, Selector selector) {
-    ShiftOptimParam param{};
-    ReadItem(xml, kDeviceSettingsGroup, Shiftopt(param, selector));
-    return param;
+    return kShiftopt.Read(xml, selector);
 }
 
 PRN_INTERFACE GetDataTransmissionParamFromXML_new(const XmlFile& xml) {
@@ -135,8 +127,8 @@ void WriteMountedOptions(SettingsWriter& writer, PrinterOptions options) {
 void WritePrinterParam(SettingsWriter& writer, PrinterParam param) {
     writer.DialogComment(L"Geraeteeinstellungen");
     writer.OpenGroup(kDeviceSettingsGroup);
-    writer.Write(Photocell(param.photocell, Selector::Value));
-    if (param.SuppFeatures[FEATURE_SHIFTOPTIM]) writer.Write(Shiftopt(param.shiftOptim, Selector::Value));
+    writer.Write(kPhotocell.ItemOfRecord(param.photocell));
+    if (param.SuppFeatures[FEATURE_SHIFTOPTIM]) writer.Write(kShiftopt.ItemOfRecord(param.shiftOptim));
     writer.CloseGroup();
 
     writer.DialogComment(L"Datenuebertragung");

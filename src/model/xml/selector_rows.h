@@ -1,6 +1,7 @@
-// The rows of the items that a description repeats with "_Min" and "_Max", and whose values the devmode keeps.
+// The rows of the items that a description repeats with "_Min" and "_Max", and where the devmode keeps their values.
 #pragma once
 
+#include <optional>
 #include <variant>
 
 #include "model/xml/elements.h"
@@ -32,11 +33,14 @@ Field FieldOf(Record& record, const Member<Record>& member) {
     return std::visit([&record](auto pointer) { return Field(record.*pointer); }, member);
 }
 
+// For the rows of values that the devmode has no place for.
+inline constexpr std::nullopt_t kNotInDevmode = std::nullopt;
+
 template <class Record>
 struct SelectorRow {
     const wchar_t* name;
     Member<Record> param;
-    Member<ZT_DEVMODE> setting;
+    std::optional<Member<ZT_DEVMODE>> setting;
     Defaults defaults;
 };
 
@@ -57,7 +61,7 @@ struct SelectorTable {
 
     void CopyToDevmode(Record record, ZT_DEVMODE& dm) const {
         for (const auto& row : rows) {
-            FieldOf(dm, row.setting).Set(FieldOf(record, row.param).Get());
+            if (row.setting) FieldOf(dm, *row.setting).Set(FieldOf(record, row.param).Get());
         }
     }
 
@@ -65,7 +69,16 @@ struct SelectorTable {
     Item ItemOf(ZT_DEVMODE& dm) const {
         Item result{item, {}};
         for (const auto& row : rows) {
-            result.elements.emplace_back(row.name, FieldOf(dm, row.setting), row.defaults.value);
+            if (row.setting) result.elements.emplace_back(row.name, FieldOf(dm, *row.setting), row.defaults.value);
+        }
+        return result;
+    }
+
+    // The item of the values, tied to a record of the printer's own.
+    Item ItemOfRecord(Record& record) const {
+        Item result{item, {}};
+        for (const auto& row : rows) {
+            result.elements.emplace_back(row.name, FieldOf(record, row.param), row.defaults.value);
         }
         return result;
     }

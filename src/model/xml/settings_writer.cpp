@@ -12,6 +12,31 @@ bool ClosesPlainly(const std::wstring& group, const std::wstring& item) {
     return group == kPrintParameterGroup || std::ranges::count(kItems, item) != 0;
 }
 
+// The order of the lines of `elements`, whose values are `texts`. A lookup takes the first line that holds the name it
+// looks for, so a line that holds another element's name, in its own name or in its value, comes after that element's
+// line, and that line likewise after those of the names it holds. Otherwise the lines keep the elements' order.
+std::vector<size_t> LineOrder(std::span<const Element> elements, std::span<const std::wstring> texts) {
+    const auto holdsName = [&](size_t line, size_t of) {
+        return Contains(elements[line].name, elements[of].name) || Contains(texts[line], elements[of].name);
+    };
+    std::vector<size_t> order;
+    std::vector<bool> placed(elements.size());
+    // A line counts as placed before the lines that must precede it are placed, so that lines that hold each other's
+    // names cannot loop: the one reached first then follows the others.
+    const std::function<void(size_t)> place = [&](size_t line) {
+        if (placed[line]) return;
+        placed[line] = true;
+        for (size_t other = 0; other < elements.size(); ++other) {
+            if (holdsName(line, other)) place(other);
+        }
+        order.push_back(line);
+    };
+    for (size_t line = 0; line < elements.size(); ++line) {
+        place(line);
+    }
+    return order;
+}
+
 }  // namespace
 
 SettingsWriter::SettingsWriter()
@@ -59,7 +84,7 @@ void SettingsWriter::Value(Level level, const std::wstring& name, LONG number) {
 }
 
 void SettingsWriter::Values(Level level, std::span<const Element> elements) {
-    Ordered(level, elements, {});
+    WriteInLineOrder(level, elements, {});
 }
 
 void SettingsWriter::Blocks(Level level, std::span<const Elements> blocks) {
@@ -69,24 +94,18 @@ void SettingsWriter::Blocks(Level level, std::span<const Elements> blocks) {
         elements.insert(elements.end(), block.begin(), block.end());
         blockEnds.push_back(elements.size() - 1);
     }
-    Ordered(level, elements, blockEnds);
+    WriteInLineOrder(level, elements, blockEnds);
 }
 
-void SettingsWriter::Ordered(Level level, std::span<const Element> elements, std::span<const size_t> blockEnds) {
-    std::vector<bool> taken(elements.size());
-    const std::function<void(size_t)> write = [&](size_t index) {
-        if (taken[index]) return;
-        taken[index] = true;
-        const Element& element = elements[index];
-        const std::wstring text = element.get();
-        for (size_t other = 0; other < elements.size(); ++other) {
-            if (Contains(text, elements[other].name) || Contains(element.name, elements[other].name)) write(other);
-        }
-        Value(level, element.name, text);
+void SettingsWriter::WriteInLineOrder(Level level, std::span<const Element> elements,
+                                      std::span<const size_t> blockEnds) {
+    std::vector<std::wstring> texts;
+    for (const Element& element : elements) {
+        texts.push_back(element.get());
+    }
+    for (const size_t index : LineOrder(elements, texts)) {
+        Value(level, elements[index].name, texts[index]);
         if (std::ranges::count(blockEnds, index) != 0) BlankLine();
-    };
-    for (size_t index = 0; index < elements.size(); ++index) {
-        write(index);
     }
 }
 

@@ -43,7 +43,7 @@ public:
 
 private:
     void Line(Level level, const std::wstring& text);
-    void Ordered(Level level, std::span<const Element> elements, std::span<const size_t> blockEnds);
+    void WriteInLineOrder(Level level, std::span<const Element> elements, std::span<const size_t> blockEnds);
 
     std::wstring text_;
     std::wstring group_;

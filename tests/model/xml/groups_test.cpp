@@ -95,6 +95,7 @@ TEST(XmlGroups, ModesAmongThePrintParametersHoldOverTheDevices) {
     ZT_DEVMODE dm{};
     GetPrintParamFromXML(xml, dm);
     GetDeviceOptionsFromXML(xml, dm, 0x86);
+    PreferPrintParameterModes(dm, 0x86);
     EXPECT_EQ(dm.cutter_dwMode, 3u);
     EXPECT_EQ(dm.cutter_dwInterval, 9u);
     EXPECT_EQ(dm.dispenser_dwMode, 2u);
