@@ -37,6 +37,7 @@ void DecideRights(PRINTER_UI& ui) {
             L"(evtl. dritter Schalter) ");
         ui.dwBerechtigung &= ~DRUCKER_VERWALTEN;
     }
+    ui.dwBerechtigung = UnlessAllDisabled(ui, ui.dwBerechtigung);
 }
 
 LONG_PTR AddPages(const PROPSHEETUI_INFO& info, DEVICE_OPTIONS_UI& context) {

@@ -56,6 +56,10 @@ void ReadDeviceLimits(DOCUMENT_UI& ui, const XmlFile& description) {
 std::optional<DWORD> RightsOn(const SheetRecord& sheet) {
     DWORD rights = 0;
     if (!RunsWithoutFault([&] { rights = SecurityTest(sheet.Printer(), sheet.network); })) return std::nullopt;
+    return rights;
+}
+
+DWORD UnlessAllDisabled(const SheetRecord& sheet, DWORD rights) {
     return GetRegistryData(sheet.Printer(), REG_KEY_DISABLE_ALL) == 1 ? 0 : rights;
 }
 
@@ -67,7 +71,7 @@ DOCUMENT_UI InitDocumentUI(const SheetStart& start) {
 
     const auto rights = RightsOn(ui);
     if (!rights) kLog(L"InitDocumentUI(SECURITY_INFORMATION) EXCEPTION ");
-    ui.dwBerechtigung = rights.value_or(0);
+    ui.dwBerechtigung = UnlessAllDisabled(ui, rights.value_or(0));
     ui.dwDocFeatures = GetDocFeaturesIntern(hPrinter);
     if (ReadStoredRecord<DWORD>(name, REG_KEY_EQSTUDIO_FLAG, hPrinter) > 0U) ui.dwDocFeatures |= DOC_FEATURE_EQSTUDIO;
     ui.dwTransmitEtiParameter = start.settings.dwTransmitEtiParameter;

@@ -1,5 +1,6 @@
 // UNIDRV's calls that build and end the two sheets, without a window.
 #include "support/text.h"
+#include "tests/fixtures/debug_log.h"
 #include "tests/fixtures/sheet_fixture.h"
 #include "tests/fixtures/stored_values.h"
 
@@ -173,6 +174,22 @@ TEST(CommonUI, ThePrinterSheetNamesItselfAndPublishesItsMedia) {
     sheet.Notify(PROPSHEETUI_REASON_GET_INFO_HEADER, reinterpret_cast<LPARAM>(&header));
     EXPECT_STREQ(header.pTitle, L"OEM UI Page");
     EXPECT_EQ(header.Flags, 0x21);
+}
+
+// The rights are logged as the access list gives them; a printer that is read-only for all then takes them away.
+TEST(Sheets, ThePrinterSheetLogsTheRightsBeforeAReadOnlyPrinterTakesThemAway) {
+    const SheetFixture fixture;
+    PutPrinterDword(fixture.printer, L"DisableAll", 1);
+    bool enabled = true;
+    const auto open = [&] {
+        SheetDriver sheet = fixture.OpenPrinterSheet();
+        sheet.GoToPage(kTransmission);
+        enabled = sheet.Enabled(6222);
+        sheet.Cancel();
+    };
+    EXPECT_THAT(LogLinesWhile(fixture, open, L"hrOEMDevicePropertySheets() dwBerechtigung"),
+                ElementsAre(L"UI(DevicePropertySheets):  hrOEMDevicePropertySheets() dwBerechtigung: 15 "));
+    EXPECT_FALSE(enabled);
 }
 
 }  // namespace
