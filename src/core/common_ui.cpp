@@ -9,11 +9,12 @@
 #include "platform/spooler.h"
 #include "records/model_flags.h"
 #include "support/allocation.h"
+#include "support/log_modules.h"
 
 namespace zt {
 namespace {
 
-constexpr Log kLog{L"UI(CommonUIProp)"};
+constexpr const Log& kLog = kCommonUiLog;
 
 constexpr BYTE kItemsReplacedByPages[] = {DMPUB_NUP, DMPUB_COLOR, DMPUB_FORMNAME, DMPUB_PAGEORDER, DMPUB_ORIENTATION};
 

@@ -7,11 +7,12 @@
 #include "model/devmode_store.h"
 #include "model/recognition.h"
 #include "support/allocation.h"
+#include "support/log_modules.h"
 
 namespace zt {
 namespace {
 
-constexpr Log kLog{L"UI(devmodeUI)"};
+constexpr const Log& kLog = kDevmodeLog;
 
 // Either block may be of an older layout, and shorter than ZT_DEVMODE.
 struct PrivateParts {

@@ -3,11 +3,12 @@
 #include "pagekit/option_items.h"
 #include "platform/guard.h"
 #include "support/log.h"
+#include "support/log_modules.h"
 
 namespace zt {
 namespace {
 
-constexpr Log kLog{L"UI(CommonUIProp)"};
+constexpr const Log& kLog = kCommonUiLog;
 
 // The control of UNIDRV's own page that must stay hidden with the colour item's.
 constexpr int kStandardPageControl = 6;

@@ -1,11 +1,12 @@
 #include "core/driver_event.h"
 
 #include "support/log.h"
+#include "support/log_modules.h"
 
 namespace zt {
 namespace {
 
-constexpr Log kLog{L"UI(DriverEvent)"};
+constexpr const Log& kLog = kDriverEventLog;
 
 void LogEvent(const wchar_t* event, DWORD level, const DRIVER_INFO_2W* driver) {
     kLog(L"hrOEMDriverEvent(%s) dwLevel: %d ", event, level);

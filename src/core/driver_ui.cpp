@@ -11,11 +11,12 @@
 #include "platform/owner.h"
 #include "platform/plugin_interface.h"
 #include "support/log.h"
+#include "support/log_modules.h"
 
 namespace zt {
 namespace {
 
-constexpr Log kLog{L"ztdrvui"};
+constexpr const Log& kLog = kInterfaceLog;
 
 const wchar_t* NameOfSupported(REFIID iid) {
     if (iid == IID_IUnknown) return L"IUnknown";

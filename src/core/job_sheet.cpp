@@ -20,11 +20,12 @@
 #include "printerpages/info_page.h"
 #include "records/model_flags.h"
 #include "support/allocation.h"
+#include "support/log_modules.h"
 
 namespace zt {
 namespace {
 
-constexpr Log kLog{L"ztdrvui"};
+constexpr const Log& kLog = kInterfaceLog;
 
 bool OffersMaterialPage(const DOCUMENT_UI& ui) {
     if (!ui.dwDeviceOptionsFlags) return false;

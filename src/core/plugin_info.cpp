@@ -5,11 +5,12 @@
 #include "platform/plugin_interface.h"
 #include "records/devmode.h"
 #include "support/log.h"
+#include "support/log_modules.h"
 
 namespace zt {
 namespace {
 
-constexpr Log kLog{L"LIB(getinfo)"};
+constexpr const Log& kLog = kGetInfoLog;
 
 constexpr wchar_t kProfileName[] = L"OEMPROFILE.icm";
 constexpr ULONG kProfileSize = 32;

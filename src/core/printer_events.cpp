@@ -9,12 +9,13 @@
 #include "platform/plugin_interface.h"
 #include "platform/spooler.h"
 #include "support/allocation.h"
+#include "support/log_modules.h"
 
 namespace zt {
 namespace {
 
-constexpr Log kLog{L"UI(PrinterEvent)"};
-constexpr Log kUpgradeLog{L"UI(UpgradePrinter)"};
+constexpr const Log& kLog = kPrinterEventLog;
+constexpr const Log& kUpgradeLog = kUpgradePrinterLog;
 
 // "\\srv\Label 300,winspool" is "Label 300".
 std::wstring ShortName(const std::wstring& name) {

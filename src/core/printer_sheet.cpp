@@ -11,11 +11,12 @@
 #include "printerpages/transmission/transmission_page.h"
 #include "records/model_flags.h"
 #include "support/allocation.h"
+#include "support/log_modules.h"
 
 namespace zt {
 namespace {
 
-constexpr Log kLog{L"UI(DevicePropertySheets)"};
+constexpr const Log& kLog = kDevicePropertySheetsLog;
 
 // The bits of FEATURE_PRINT that bring the device settings page by themselves.
 constexpr DWORD kPrintFeaturesOfDevice = 0x11000100;

@@ -3,11 +3,12 @@
 #include "model/form_lookup.h"
 #include "records/model_flags.h"
 #include "support/log.h"
+#include "support/log_modules.h"
 
 namespace zt {
 namespace {
 
-constexpr Log kLog{L"UI(devmodeUI)"};
+constexpr const Log& kLog = kDevmodeLog;
 constexpr DWORD kSizeFields = DM_PAPERLENGTH | DM_PAPERWIDTH;
 constexpr short kUnscaled = 100;  // percent
 

@@ -8,11 +8,12 @@
 #include "model/xml/limit_readers.h"
 #include "platform/guard.h"
 #include "support/allocation.h"
+#include "support/log_modules.h"
 
 namespace zt {
 namespace {
 
-constexpr Log kLog{L"UI(CommonUIProp)"};
+constexpr const Log& kLog = kCommonUiLog;
 
 void DumpNetworkInfo(const NetworkOptions& network) {
     kLog(L"Ergebnisse aus IsNetworkPrinter() ");

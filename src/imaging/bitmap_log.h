@@ -2,9 +2,6 @@
 #pragma once
 
 #include "support/log.h"
+#include "support/log_modules.h"
 
-namespace zt {
-
-inline constexpr Log kBitmapLog{L"UI(Bitmap)"};
-
-}  // namespace zt
+namespace zt {}  // namespace zt

@@ -9,12 +9,13 @@
 #include "imaging/printer_colours.h"
 #include "resources/previews/preview_ids.h"
 #include "support/log.h"
+#include "support/log_modules.h"
 #include "support/number.h"
 
 namespace zt {
 namespace {
 
-constexpr Log kLog{L"UI(RendererPreview)"};
+constexpr const Log& kLog = kPreviewLog;
 
 struct BoxAtResolution {
     int dpi;

@@ -5,11 +5,12 @@
 
 #include "model/devmode_store.h"
 #include "support/log.h"
+#include "support/log_modules.h"
 
 namespace zt {
 namespace {
 
-constexpr Log kLog{L"UI(devmodeUI)"};
+constexpr const Log& kLog = kDevmodeLog;
 
 // What a devmode was read for. Handle values are reused, so only the name tells that it is still the same printer.
 struct Reading {

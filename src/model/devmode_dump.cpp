@@ -4,11 +4,12 @@
 
 #include "platform/bytes.h"
 #include "support/log.h"
+#include "support/log_modules.h"
 
 namespace zt {
 namespace {
 
-constexpr Log kLog{L"UI(devmodeUI)"};
+constexpr const Log& kLog = kDevmodeLog;
 
 constexpr std::pair<DWORD, const wchar_t*> kFlagNames[] = {
     {PDMFLAG_ROTATED, L"ROTATED"},

@@ -10,11 +10,12 @@
 #include "platform/guard.h"
 #include "platform/spooler.h"
 #include "records/older_devmodes.h"
+#include "support/log_modules.h"
 
 namespace zt {
 namespace {
 
-constexpr Log kLog{L"UI(devmodeUI)"};
+constexpr const Log& kLog = kDevmodeLog;
 constexpr WORD kLargestGuillotineOffset = 500;  // tenths of a millimetre
 
 ZT_DEVMODE InCurrentLayout(ByteView stored) {

@@ -7,11 +7,12 @@
 #include "platform/sized_query.h"
 #include "platform/spooler.h"
 #include "support/field.h"
+#include "support/log_modules.h"
 
 namespace zt {
 namespace {
 
-constexpr Log kLog{L"UI(devmodeUI)"};
+constexpr const Log& kLog = kDevmodeLog;
 constexpr DWORD kPrinterDefaultLevel = 8;
 constexpr DWORD kUserDefaultLevel = 9;
 

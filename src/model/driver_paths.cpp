@@ -9,11 +9,12 @@
 #include "platform/spooler.h"
 #include "records/value_names.h"
 #include "support/log.h"
+#include "support/log_modules.h"
 
 namespace zt {
 namespace {
 
-constexpr Log kLog{L"LIB(getinfo)"};
+constexpr const Log& kLog = kGetInfoLog;
 constexpr size_t kLongestStoredDriverName = 129;
 constexpr wchar_t kHelpFileName[] = L"QVBDRV-263.CHM";
 

@@ -4,11 +4,12 @@
 #include "platform/spooler.h"
 #include "records/value_names.h"
 #include "support/log.h"
+#include "support/log_modules.h"
 
 namespace zt {
 namespace {
 
-constexpr Log kLog{L"UI(xmlUI)"};
+constexpr const Log& kLog = kXmlLog;
 constexpr size_t kLongestTrayName = CCHFORMNAME - 1;
 
 std::optional<std::wstring> NameOfForm(HANDLE hPrinter, DWORD formId, std::optional<SprachOffset> language) {

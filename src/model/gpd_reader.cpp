@@ -6,13 +6,14 @@
 #include "platform/file.h"
 #include "records/model_flags.h"
 #include "support/log.h"
+#include "support/log_modules.h"
 #include "support/number.h"
 #include "support/text.h"
 
 namespace zt {
 namespace {
 
-constexpr Log kLog{L"UI(gpdUI)"};
+constexpr const Log& kLog = kGpdLog;
 constexpr size_t kNotFound = std::string_view::npos;
 
 // What a printer is taken to have when its description does not say. Sizes are dots.

@@ -6,11 +6,12 @@
 #include "platform/file.h"
 #include "platform/spooler.h"
 #include "support/log.h"
+#include "support/log_modules.h"
 
 namespace zt {
 namespace {
 
-constexpr Log kLog{L"LIB(ztdrvlib)"};
+constexpr const Log& kLog = kLibraryLog;
 constexpr wchar_t kSuffix[] = L"-dialog-dbg.txt";
 constexpr wchar_t kNameWithoutFolder[] = LR"(C:\xxx123.prn)";
 constexpr wchar_t kNameWithoutSpace[] = L" ";

@@ -6,11 +6,12 @@
 #include "platform/registry.h"
 #include "records/devmode.h"
 #include "records/older_devmodes.h"
+#include "support/log_modules.h"
 
 namespace zt {
 namespace {
 
-constexpr Log kLog{L"UI(devmodeUI)"};
+constexpr const Log& kLog = kDevmodeLog;
 
 // The sizes of the older layouts that a private part is looked for in, the largest first; 2.3.3 is not among them.
 constexpr size_t kOlderSizes[] = {kSizeOf260And262, kSizeOf242And252, kSizeOf240And241};

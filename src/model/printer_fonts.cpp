@@ -9,12 +9,13 @@
 #include "platform/spooler.h"
 #include "records/value_names.h"
 #include "support/log.h"
+#include "support/log_modules.h"
 #include "support/number.h"
 
 namespace zt {
 namespace {
 
-constexpr Log kLog{L"LIB(getinfo)"};
+constexpr const Log& kLog = kGetInfoLog;
 
 constexpr LONG kFirstVectorFont = 1;
 constexpr LONG kLastVectorFont = 23;

@@ -2,11 +2,12 @@
 
 #include "platform/spooler.h"
 #include "support/log.h"
+#include "support/log_modules.h"
 
 namespace zt {
 namespace {
 
-constexpr Log kLog{L"UI(devmodeUI)"};
+constexpr const Log& kLog = kDevmodeLog;
 
 }  // namespace
 

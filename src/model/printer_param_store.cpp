@@ -6,12 +6,13 @@
 #include "model/xml/features_group.h"
 #include "model/xml/printer_groups.h"
 #include "platform/spooler.h"
+#include "support/log_modules.h"
 
 namespace zt {
 namespace {
 
-constexpr Log kLog{L"UI(PrinterParamUI)"};
-constexpr Log kToolsLog{L"UI(PrinterParamTools)"};
+constexpr const Log& kLog = kPrinterParamLog;
+constexpr const Log& kToolsLog = kPrinterParamToolsLog;
 
 // The user's copy while it comes from this driver version, or else printer data.
 class StoredValues {

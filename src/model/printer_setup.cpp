@@ -11,11 +11,12 @@
 #include "model/versions.h"
 #include "model/xml/printer_groups.h"
 #include "platform/spooler.h"
+#include "support/log_modules.h"
 
 namespace zt {
 namespace {
 
-constexpr Log kLog{L"UI(PrinterParamTools)"};
+constexpr const Log& kLog = kPrinterParamToolsLog;
 constexpr int kLoggedParamSize = 2348;
 
 XmlValue PrinterValue(const XmlFile& xml, const wchar_t* name) {

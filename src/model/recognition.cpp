@@ -4,11 +4,12 @@
 #include "model/gpd_reader.h"
 #include "model/model_tables.h"
 #include "support/log.h"
+#include "support/log_modules.h"
 
 namespace zt {
 namespace {
 
-constexpr Log kLog{L"LIB(getinfo)"};
+constexpr const Log& kLog = kGetInfoLog;
 constexpr size_t kLongestGivenName = 39;
 constexpr size_t kLongestStoredName = 19;
 constexpr size_t kShortestModelString = 2;

@@ -4,11 +4,12 @@
 #include "platform/guard.h"
 #include "platform/spooler.h"
 #include "support/log.h"
+#include "support/log_modules.h"
 
 namespace zt {
 namespace {
 
-constexpr Log kLog{L"UI(devmodeUI)"};
+constexpr const Log& kLog = kDevmodeLog;
 
 HighPrinterHandle OpenAsAdministrator(HANDLE hPrinter) {
     const auto info = GetPrinterInfo4(hPrinter);

@@ -4,11 +4,12 @@
 #include "platform/guard.h"
 #include "platform/spooler.h"
 #include "support/log.h"
+#include "support/log_modules.h"
 
 namespace zt {
 namespace {
 
-constexpr Log kLog{L"UI(RegistryUI)"};
+constexpr const Log& kLog = kRegistryLog;
 constexpr size_t kLongestValueName = 16383 + 1;  // characters, with the NUL
 
 KeyHandle OpenForDeleting(const std::wstring& path) {

@@ -4,10 +4,11 @@
 #include <string>
 
 #include "support/log.h"
+#include "support/log_modules.h"
 
 namespace zt {
 
-inline constexpr Log kNetworkLog{L"UI(NetworkInfo)"};
+inline constexpr const Log& kNetworkLog = kNetworkInfoLog;
 
 std::wstring CurrentUserName();
 

@@ -7,11 +7,12 @@
 #include "platform/spooler.h"
 #include "records/value_names.h"
 #include "support/log.h"
+#include "support/log_modules.h"
 
 namespace zt {
 namespace {
 
-constexpr Log kLog{L"LIB(getinfo)"};
+constexpr const Log& kLog = kGetInfoLog;
 constexpr wchar_t kPluginFileName[] = L"QVBDRVUI-263.DLL";
 
 struct Release {

@@ -7,12 +7,13 @@
 #include "platform/file.h"
 #include "records/devmode.h"
 #include "support/log.h"
+#include "support/log_modules.h"
 #include "support/number.h"
 
 namespace zt {
 namespace {
 
-constexpr Log kLog{L"UI(xmlUI)"};
+constexpr const Log& kLog = kXmlLog;
 constexpr size_t kNotFound = std::wstring_view::npos;
 
 // A longer line counts as several.

@@ -5,12 +5,13 @@
 
 #include "pagekit/screen.h"
 #include "support/log.h"
+#include "support/log_modules.h"
 #include "support/number.h"
 
 namespace zt {
 namespace {
 
-constexpr Log kLog{L"LIB(ztdrvlib)"};
+constexpr const Log& kLog = kLibraryLog;
 
 }  // namespace
 

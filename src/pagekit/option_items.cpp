@@ -3,11 +3,12 @@
 #include <algorithm>
 
 #include "support/log.h"
+#include "support/log_modules.h"
 
 namespace zt {
 namespace {
 
-constexpr Log kLog{L"UI(CommonUIProp)"};
+constexpr const Log& kLog = kCommonUiLog;
 
 }  // namespace
 

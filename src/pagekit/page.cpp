@@ -9,11 +9,12 @@
 #include "pagekit/pictures.h"
 #include "platform/module.h"
 #include "resources/control_ids.h"
+#include "support/log_modules.h"
 
 namespace zt {
 namespace {
 
-constexpr Log kLog{L"ztdrvui"};
+constexpr const Log& kLog = kInterfaceLog;
 
 constexpr std::array kTabButtons{IDC_TABSCHALTER_1, IDC_TABSCHALTER_2, IDC_TABSCHALTER_3, IDC_TABSCHALTER_4};
 constexpr std::array kFrameControls{IDC_HELP_BUTTON, IDC_FRAME, IDC_LIMIT_FRAME, IDC_LIMIT_LINE};

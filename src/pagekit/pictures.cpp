@@ -4,12 +4,13 @@
 #include "pagekit/screen.h"
 #include "platform/owner.h"
 #include "support/log.h"
+#include "support/log_modules.h"
 #include "support/number.h"
 
 namespace zt {
 namespace {
 
-constexpr Log kLog{L"LIB(ztdrvlib)"};
+constexpr const Log& kLog = kLibraryLog;
 
 constexpr int kReducedPictureDpi = 144;
 constexpr SIZE kSettingPictureSize{114, 145};

@@ -2,6 +2,7 @@
 
 #include "pagekit/printer_page.h"
 #include "resources/control_ids.h"
+#include "support/log_modules.h"
 
 namespace zt {
 namespace {
@@ -95,7 +96,7 @@ class DeviceSettingsPage : public PrinterPage {
 public:
     DeviceSettingsPage(HWND window, DEVICE_OPTIONS_UI& context)
         : PrinterPage(window, context,
-                      {.log = Log{L"UI(DeviceSettingsPage)"},
+                      {.log = kDeviceSettingsPageLog,
                        .framesCurrentCaption = HasShiftOptimisation(context),
                        .dwAnzeigeMode = context.pPrinterUI->param.photocell.wAnzeigeMode}) {
         AddTab<RibbonTab>({.number = 1, .caption = Text::TabRibbon, .helpContext = 12}, *this);

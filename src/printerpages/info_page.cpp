@@ -14,11 +14,12 @@
 #include "platform/spooler.h"
 #include "records/devmode.h"
 #include "resources/dialogs/info_page.h"
+#include "support/log_modules.h"
 
 namespace zt {
 namespace {
 
-constexpr Log kLog{L"UI(InfoAboutPage)"};
+constexpr const Log& kLog = kInfoPageLog;
 
 constexpr wchar_t kWebAddress[] = L"https://www.zeltrin.example";
 constexpr size_t kLongestVersionText = 50;

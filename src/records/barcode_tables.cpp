@@ -2,11 +2,12 @@
 
 #include "records/model_flags.h"
 #include "support/log.h"
+#include "support/log_modules.h"
 
 namespace zt {
 namespace {
 
-constexpr Log kLog{L"UI(BarcodesUI.cpp)"};
+constexpr const Log& kLog = kBarcodesLog;
 
 constexpr wchar_t kTag1D[] = L"1DCodes";
 constexpr wchar_t kTag2D[] = L"2DCodes";

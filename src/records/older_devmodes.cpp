@@ -3,11 +3,12 @@
 #include <bit>
 
 #include "support/log.h"
+#include "support/log_modules.h"
 
 namespace zt {
 namespace {
 
-constexpr Log kLog{L"UI(devmodeUI)"};
+constexpr const Log& kLog = kDevmodeLog;
 
 // A stored block, zero-extended to the size of the current layout.
 using Block = std::array<BYTE, kDevmodeSize>;

@@ -4,11 +4,12 @@
 
 #include "platform/module.h"
 #include "support/log.h"
+#include "support/log_modules.h"
 
 namespace zt {
 namespace {
 
-constexpr Log kLog{L"LIB(ztdrvlib)"};
+constexpr const Log& kLog = kLibraryLog;
 
 std::wstring LoadText(UINT id) {
     std::array<wchar_t, MAX_PATH> text{};

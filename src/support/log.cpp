@@ -3,11 +3,12 @@
 #include <cstdio>
 
 #include "platform/owner.h"
+#include "support/log_modules.h"
 
 namespace zt {
 namespace {
 
-constexpr Log kLog{L"ztdrvlib"};
+constexpr const Log& kLog = kLogFileLog;
 constexpr size_t kLongestLine = 367;
 
 constexpr auto kCloseStream = [](FILE* stream) { fclose(stream); };

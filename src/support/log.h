@@ -27,8 +27,9 @@ void DebugPrintA(const char* format, const Arguments&... arguments) {
     if (format && IsDebugFileOpen()) detail::WriteLogLine(Widen(Format(format, arguments...)));
 }
 
-// The log calls of one module, which put its prefix in front of each line and the line end behind it:
-//     constexpr Log kLog{L"UI(RegistryUI)"};
+// The log calls of one module, which put its prefix in front of each line and the line end behind it. The modules are
+// listed in support/log_modules.h:
+//     constexpr const Log& kLog = kRegistryLog;
 //     kLog(L"GetRegistryData(failed) %d ", error);
 class Log {
 public:

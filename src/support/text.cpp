@@ -5,11 +5,12 @@
 #include <cstdio>
 
 #include "support/log.h"
+#include "support/log_modules.h"
 
 namespace zt {
 namespace {
 
-constexpr Log kLog{L"LIB(ztdrvlib)"};
+constexpr const Log& kLog = kLibraryLog;
 
 std::optional<int> HexDigit(wchar_t character) {
     if (character >= L'0' && character <= L'9') return character - L'0';

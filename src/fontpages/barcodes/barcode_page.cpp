@@ -5,11 +5,12 @@
 #include "model/devmode_store.h"
 #include "model/installed_fonts.h"
 #include "resources/dialogs/barcode_page.h"
+#include "support/log_modules.h"
 
 namespace zt {
 namespace {
 
-constexpr Log kLog{L"UI(BarcodePage.cpp)"};
+constexpr const Log& kLog = kBarcodePageLog;
 
 // A bit of dwFlags.
 struct BarcodeSwitch {

@@ -8,11 +8,12 @@
 #include "model/installed_fonts.h"
 #include "model/printer_param_store.h"
 #include "resources/control_ids.h"
+#include "support/log_modules.h"
 
 namespace zt {
 namespace {
 
-constexpr Log kLog{L"UI(FontInfoPage)"};
+constexpr const Log& kLog = kFontsPageLog;
 
 class FontsPage : public JobPage {
 public:

@@ -4,11 +4,12 @@
 #include "jobpages/devices/first_view.h"
 #include "model/etiquor_param.h"
 #include "resources/control_ids.h"
+#include "support/log_modules.h"
 
 namespace zt {
 namespace {
 
-constexpr Log kLog{L"UI(DeviceOptionensPage.cpp)"};
+constexpr const Log& kLog = kDeviceOptionsPageLog;
 
 class DeviceOptionsPage : public JobPage {
 public:

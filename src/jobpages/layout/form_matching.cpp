@@ -4,11 +4,12 @@
 #include <cstdlib>
 
 #include "support/log.h"
+#include "support/log_modules.h"
 
 namespace zt {
 namespace {
 
-constexpr Log kLog{L"UI(LayoutPage)"};
+constexpr const Log& kLog = kLayoutPageLog;
 
 constexpr size_t kLongestName = CCHFORMNAME - 1;
 constexpr WORD kUntiedId = DMPAPER_ENV_9;

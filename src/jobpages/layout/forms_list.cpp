@@ -3,12 +3,13 @@
 #include "model/settings_store.h"
 #include "pagekit/option_items.h"
 #include "platform/spooler.h"
+#include "support/log_modules.h"
 #include "support/number.h"
 
 namespace zt {
 namespace {
 
-constexpr Log kLog{L"UI(LayoutPage)"};
+constexpr const Log& kLog = kLayoutPageLog;
 
 WORD Tenths(LONG thousandths) {
     return RoundToWord(thousandths / 100.0);

@@ -7,11 +7,12 @@
 #include "model/settings_store.h"
 #include "platform/spooler.h"
 #include "resources/control_ids.h"
+#include "support/log_modules.h"
 
 namespace zt {
 namespace {
 
-constexpr Log kLog{L"UI(LayoutPage)"};
+constexpr const Log& kLog = kLayoutPageLog;
 constexpr DWORD kHelpContext = 63;
 
 class LayoutPage : public JobPage {

@@ -5,11 +5,12 @@
 #include "pagekit/option_items.h"
 #include "platform/registry.h"
 #include "platform/spooler.h"
+#include "support/log_modules.h"
 
 namespace zt {
 namespace {
 
-constexpr Log kLog{L"UI(LayoutPage)"};
+constexpr const Log& kLog = kLayoutPageLog;
 
 // Of a public devmode or the private one's short form. The fields are signed, but lengths use all 16 bits.
 LabelSize SizeOf(const auto& devmode) {

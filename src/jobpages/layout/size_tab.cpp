@@ -4,6 +4,7 @@
 #include "platform/owner.h"
 #include "resources/dialogs/layout_page.h"
 #include "resources/picture_ids.h"
+#include "support/log_modules.h"
 #include "support/number.h"
 
 namespace zt {
@@ -11,7 +12,7 @@ namespace {
 
 using Kind = FormEntry::Kind;
 
-constexpr Log kLog{L"UI(LayoutPage)"};
+constexpr const Log& kLog = kLayoutPageLog;
 
 constexpr int kFormatList = IDC_COMBO_DATEN_11;
 constexpr int kWidthEdit = IDC_EDIT_OPTIONEN_10;

@@ -3,6 +3,7 @@
 #include "jobpages/material/lanes_tab.h"
 #include "jobpages/material/material_tab.h"
 #include "resources/control_ids.h"
+#include "support/log_modules.h"
 
 namespace zt {
 namespace {
@@ -14,7 +15,7 @@ bool OffersLanes(const DOCUMENT_UI& ui) {
 class MaterialPage : public JobPage {
 public:
     MaterialPage(HWND window, DOCUMENT_UI& ui)
-        : JobPage(window, ui, {.log = Log{L"UI(LabelPage)"}, .right = DOKUMENTE_VERWALTEN}) {
+        : JobPage(window, ui, {.log = kMaterialPageLog, .right = DOKUMENTE_VERWALTEN}) {
         const bool bothTabs = OffersLanes(ui) && HasMaterialSettings(ui);
         AddTab<MaterialTab>({.number = 1,
                              .caption = Text::TabMaterial,

@@ -2,11 +2,12 @@
 
 #include "model/material_list.h"
 #include "resources/control_ids.h"
+#include "support/log_modules.h"
 
 namespace zt {
 namespace {
 
-constexpr Log kLog{L"UI(LabelPage)"};
+constexpr const Log& kLog = kMaterialPageLog;
 
 constexpr int kFirstList = IDC_COMBO_DATEN_1;
 constexpr int kGapEdit = IDC_EDIT_OPTIONEN_2;

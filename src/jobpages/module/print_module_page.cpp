@@ -2,6 +2,7 @@
 
 #include "jobpages/module/module_tabs.h"
 #include "resources/control_ids.h"
+#include "support/log_modules.h"
 
 namespace zt {
 namespace {
@@ -22,9 +23,8 @@ DWORD RightFor(ModuleView view) {
 class PrintModulePage : public JobPage {
 public:
     PrintModulePage(HWND window, DOCUMENT_UI& ui)
-        : JobPage(
-              window, ui,
-              {.log = Log{L"UI(KRMOptionenPage)"}, .right = RightFor(ViewOf(ui)), .storing = Storing::OnEveryApply}) {
+        : JobPage(window, ui,
+                  {.log = kPrintModulePageLog, .right = RightFor(ViewOf(ui)), .storing = Storing::OnEveryApply}) {
         switch (const ModuleView view = ViewOf(ui)) {
             case kIntermittentView:
                 AddTab<IntermittentTab>({view, Text::TabIntermittentType, 41, TabButton::Inert}, *this);

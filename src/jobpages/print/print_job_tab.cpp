@@ -4,12 +4,13 @@
 
 #include "resources/dialogs/print_page.h"
 #include "resources/picture_ids.h"
+#include "support/log_modules.h"
 #include "support/number.h"
 
 namespace zt {
 namespace {
 
-constexpr Log kLog{L"UI(DruckenPage)"};
+constexpr const Log& kLog = kPrintPageLog;
 
 constexpr int kJobPrintingList = IDC_COMBO_DATEN_1;
 constexpr int kCollateList = IDC_COMBO_DATEN_2;

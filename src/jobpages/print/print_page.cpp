@@ -8,11 +8,12 @@
 #include "pagekit/job_page.h"
 #include "pagekit/screen.h"
 #include "resources/control_ids.h"
+#include "support/log_modules.h"
 
 namespace zt {
 namespace {
 
-constexpr Log kLog{L"UI(DruckenPage)"};
+constexpr const Log& kLog = kPrintPageLog;
 
 // The area that the log gives for the pictures of the parameters tab, which lie within it: left, top, width and height
 // in 96-dpi units, by resolution. The first row serves the resolutions that are not listed.

@@ -7,13 +7,14 @@
 #include "jobpages/print/preview_picture.h"
 #include "pagekit/screen.h"
 #include "support/log.h"
+#include "support/log_modules.h"
 
 namespace zt {
 namespace {
 
-constexpr Log kLog{L"UI(RendererPreview)"};
-constexpr Log kPageLog{L"UI(DruckenPage)"};
-constexpr Log kSheetLog{L"ztdrvui"};
+constexpr const Log& kLog = kPreviewLog;
+constexpr const Log& kPageLog = kPrintPageLog;
+constexpr const Log& kSheetLog = kInterfaceLog;
 
 constexpr COLORREF kFrameColour = RGB(110, 110, 110);
 

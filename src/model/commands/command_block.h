@@ -6,10 +6,11 @@
 
 #include "model/parameter_commands.h"
 #include "support/log.h"
+#include "support/log_modules.h"
 
 namespace zt {
 
-inline constexpr Log kCommandLog{L"UI(PrinterParamUI)"};
+inline constexpr const Log& kCommandLog = kPrinterParamLog;
 inline constexpr bool kAlways = true;
 
 // A row of a table: when the command is sent, its text without the framing, and its comment line.

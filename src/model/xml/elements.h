@@ -11,10 +11,9 @@
 #include "records/stored_text.h"
 #include "support/field.h"
 #include "support/log.h"
+#include "support/log_modules.h"
 
 namespace zt {
-
-inline constexpr Log kXmlLog{L"UI(xmlUI)"};
 
 struct Element {
     using Getter = std::function<std::wstring()>;

@@ -2,9 +2,10 @@
 #pragma once
 
 #include "support/log.h"
+#include "support/log_modules.h"
 
 namespace zt {
 
-inline constexpr Log kServiceLog{L"UI(ServicePage)"};
+inline constexpr const Log& kServiceLog = kServicePageLog;
 
 }  // namespace zt

@@ -5,10 +5,11 @@
 
 #include "pagekit/printer_page.h"
 #include "resources/dialogs/transmission_page.h"
+#include "support/log_modules.h"
 
 namespace zt {
 
-inline constexpr Log kTransmissionLog{L"UI(TransmissionPage)"};
+inline constexpr const Log& kTransmissionLog = kTransmissionPageLog;
 
 // Where one of the rows 3 to 7 stands on a tab, in 96-dpi pixels. The other rows keep their places in the template.
 struct RowPlace {
