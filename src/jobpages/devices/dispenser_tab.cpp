@@ -4,14 +4,8 @@
 namespace zt {
 namespace {
 
-enum DispenserMode : LONG {
-    kIoStatic = 1,
-    kPhotocell,
-    kIoStaticContinuous,
-    kPhotocellContinuous,
-    kIoDynamic,
-    kIoDynamicContinuous,
-};
+// The dispenser's own modes, between the I/O modes.
+enum PhotocellMode : LONG { kPhotocell = 2, kPhotocellContinuous = 4 };
 
 }  // namespace
 

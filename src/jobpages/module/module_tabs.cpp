@@ -8,7 +8,6 @@ namespace {
 using enum NumberFormat;
 
 enum IntermittentMode : LONG { kPieces = 1, kContinuous, kCustomer1, kCustomer2, kContinuousMirrored };
-enum ContinuousMode : LONG { kIoStatic = 1, kIoStaticContinuous = 3, kIoDynamic = 5, kIoDynamicContinuous = 6 };
 constexpr LONG kOffsetAsDelay = 1;
 
 // The mode row keeps its place in the template, the grid's first; the values begin below it.
