@@ -23,8 +23,7 @@ Field ModeIn(DWORD& mode) {
 
 }  // namespace
 
-CutterTab::CutterTab(JobPage& page)
-    : DeviceTab(page, {kCutterBits, FEATURE_CUTTER, ModeIn(page.dm.cutter_dwMode), kCutterModeNotSet}) {}
+CutterTab::CutterTab(JobPage& page) : DeviceTab(page, kCutter, ModeIn(page.dm.cutter_dwMode), kCutterModeNotSet) {}
 
 Choices CutterTab::Modes() const {
     return {{Text::Off, kOff},

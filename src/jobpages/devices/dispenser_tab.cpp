@@ -10,7 +10,7 @@ enum PhotocellMode : LONG { kPhotocell = 2, kPhotocellContinuous = 4 };
 }  // namespace
 
 DispenserTab::DispenserTab(JobPage& page)
-    : DeviceTab(page, {kDispenserBits, FEATURE_DISPENSER, page.dm.dispenser_dwMode, kDispenserModeNotSet}) {}
+    : DeviceTab(page, kDispenser, page.dm.dispenser_dwMode, kDispenserModeNotSet) {}
 
 // An active applicator takes the label itself, so the dispensing photocell has nothing to see.
 Choices DispenserTab::Modes() const {

@@ -67,7 +67,7 @@ Field ContinuousModeIn(DWORD& mode) {
 }  // namespace
 
 void IntermittentTab::Describe() {
-    const DWORD features = FeaturesOf(kKrmITypeBits, FEATURE_KRM);
+    const DWORD features = ui.FeaturesOf(kIntermittentModule);
     for (int row = 0; const auto& value : kIntermittentValues) {
         Add(NumberRow{.label = {IDC_LABEL_1 + row, value.label},
                       .edit = IDC_EDIT_OPTIONEN_1 + row,
@@ -98,7 +98,7 @@ void IntermittentTab::Describe() {
 }
 
 void ContinuousTab::Describe() {
-    const DWORD features = FeaturesOf(kKrmCTypeBits, FEATURE_KRMC);
+    const DWORD features = ui.FeaturesOf(kContinuousModule);
     Add(ChoiceRow{.label = {IDC_LABEL_BETRIEBSART, Text::Mode},
                   .list = IDC_COMBO_BETRIEBSART,
                   .value = ContinuousModeIn(dm.krmc_dwMode),

@@ -12,9 +12,6 @@ public:
 protected:
     int UnitWidth() const override { return 30; }
 
-    DWORD FeaturesOf(EquipmentBits type, FeatureWord word) const {
-        return ui.equipment.dwAusstattungKRM & type.adjustable ? ui.SuppFeatures[word] : 0;
-    }
     bool SwitchedOff() const {
         return (dm.dwOptionEnable & OPTION_OFFSET_PAGE_PRESENT) && !(dm.dwOptionEnable & OPTION_OFFSET_PAGE_ENABLED);
     }
