@@ -103,6 +103,7 @@ void Tab::Add(ChoiceRow description) {
             .input = row->list,
             .shown = row->shown,
             .enabled = row->enabled,
+            .keepsPlace = row->keepsPlace,
             .fill = [this, row] { FillList(page, *row); },
             .notify =
                 [this, row](WORD code) {

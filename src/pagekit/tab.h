@@ -57,8 +57,8 @@ protected:
 
     // Moves a row to a place in the grid, counted from 1, or to that many pixels above it.
     void PlaceRow(int input, int place, int raisedBy = 0) const;
-    // Moves the shown rows that have a label to consecutive places, so that hidden ones leave no gaps. Returns the
-    // first place that is still free.
+    // Moves the shown rows that have a label, except those that keep their place, to consecutive places, so that
+    // hidden ones leave no gaps. Returns the first place that is still free.
     int CloseUpRows(int firstPlace = 1) const;
     // Makes a label two lines high, for a text that a font wider than ours would wrap.
     void GiveSecondLine(int label) const;

@@ -69,7 +69,7 @@ void CutterTab::DescribeValues() {
                   .shown = Features() & CUTTERFLAG_GUILLOTINE,
                   .writing = Writing::AtOnce,
                   .onChoice = [this](LONG) { Refill(kOffsetEdit); }});
-    CloseUpRows(2);
+    CloseUpRows(kPlaceBelowModeRow);
 }
 
 // Each type of knife has its own offset, and the one edit shows that of the type chosen.

@@ -7,12 +7,13 @@
 namespace zt {
 
 void DeviceTab::Describe() {
-    DescribeValues();
-    // Added last, so that a view that closes up its rows leaves this one in its place.
+    SettleMode();
     Add(ChoiceRow{.label = {IDC_LABEL_BETRIEBSART, Text::Mode},
                   .list = IDC_COMBO_BETRIEBSART,
                   .value = mode_,
-                  .choices = Modes()});
+                  .choices = Modes(),
+                  .keepsPlace = true});
+    DescribeValues();
     AddLimitLine();
 }
 

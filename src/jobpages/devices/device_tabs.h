@@ -15,6 +15,8 @@ protected:
 
     virtual void DescribeValues() = 0;
     virtual Choices Modes() const = 0;
+    // Corrects the stored mode before the mode list shows it.
+    virtual void SettleMode() {}
 
     bool IsAdjustable() const { return ui.IsAdjustable(device_); }
     DWORD Features() const { return ui.FeaturesOf(device_); }
@@ -37,6 +39,7 @@ public:
 private:
     void DescribeValues() override;
     Choices Modes() const override;
+    void SettleMode() override;
 };
 
 class CutterTab : public DeviceTab {

@@ -26,10 +26,13 @@ Choices DispenserTab::Modes() const {
             {Text::IoDynamicContinuous, kIoDynamicContinuous, ioDynamic}};
 }
 
-void DispenserTab::DescribeValues() {
+// A photocell mode, which the list does not offer while the applicator is active, becomes "Off".
+void DispenserTab::SettleMode() {
     const bool byPhotocell = dm.dispenser_dwMode == kPhotocell || dm.dispenser_dwMode == kPhotocellContinuous;
     if (byPhotocell && dm.applicator_dwMode != kOff) dm.dispenser_dwMode = kOff;
+}
 
+void DispenserTab::DescribeValues() {
     Add(NumberRow{.label = {IDC_LABEL_1, Text::Offset},
                   .edit = IDC_EDIT_OPTIONEN_1,
                   .unit = {IDC_UNIT_1, L"mm"},
@@ -47,7 +50,7 @@ void DispenserTab::DescribeValues() {
                   .format = NumberFormat::Tenths,
                   .limits = ui.dispenserLimits.Of(&DispenserParam::Level),
                   .shown = !(Features() & DISPENSERFLAG_NO_LEVEL)});
-    CloseUpRows(2);
+    CloseUpRows(kPlaceBelowModeRow);
 }
 
 }  // namespace zt
