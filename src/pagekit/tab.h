@@ -88,6 +88,9 @@ private:
         std::optional<Wording> text;  // none for inputs, whose text is their value
     };
 
+    // Reads a numeric field and corrects its text as asked; whether the reading is a change is the caller's to say.
+    FieldReading ReadAndCorrect(int edit, NumberFormat format, LONG stored, const Limits& limits,
+                                Correction correction);
     void HandleNumberInput(const NumberRow& row, EditEvent event);
     void HandleChoice(const ChoiceRow& row);
     std::map<int, ControlState> WantedControls() const;
