@@ -25,6 +25,10 @@ public:
     explicit JobTab(JobPage& page) : Tab(page), ui(page.ui), dm(page.dm) {}
 
 protected:
+    // The views of the device options and print-module pages keep their mode list in the grid's first place, where
+    // the template has it, and their values below.
+    static constexpr int kPlaceBelowModeRow = 2;
+
     bool IsContinuous() const {
         return ui.HasFeature(DOC_FEATURE_ONLY_CONTINUOUS) || dm.dwLabelType == kLabelContinuous;
     }

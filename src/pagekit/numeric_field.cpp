@@ -28,12 +28,12 @@ bool HasLetter(std::wstring_view text) {
     return std::ranges::any_of(text, [](wchar_t c) { return (c >= L'A' && c <= L'Z') || (c >= L'a' && c <= L'z'); });
 }
 
-Entry GetIntegerLevel(std::wstring_view text) {
+Entry ParseWhole(std::wstring_view text) {
     return {LeadingNumber(text), text.find_first_of(kSeparators) != std::wstring_view::npos};
 }
 
 // Works on the digits, so that neither the locale nor binary fractions can bend the value.
-Entry GetFloatLevel(std::wstring_view text, size_t decimals) {
+Entry ParseDecimals(std::wstring_view text, size_t decimals) {
     text.remove_prefix(std::min(text.find_first_not_of(L" \t"), text.size()));
     const bool negative = text.starts_with(L'-');
     if (negative || text.starts_with(L'+')) text.remove_prefix(1);
@@ -51,8 +51,8 @@ Entry GetFloatLevel(std::wstring_view text, size_t decimals) {
 }
 
 Entry Parse(std::wstring_view text, NumberFormat format) {
-    if (!IsFraction(format)) return GetIntegerLevel(text);
-    return GetFloatLevel(text, format == NumberFormat::Tenths ? 1 : 2);
+    if (!IsFraction(format)) return ParseWhole(text);
+    return ParseDecimals(text, format == NumberFormat::Tenths ? 1 : 2);
 }
 
 LONG Corrected(LONG value, NumberFormat format, const Limits& limits) {

@@ -29,12 +29,19 @@ void FillList(const Page& page, const ChoiceRow& row) {
 
 }  // namespace
 
-LONG Tab::ReadField(int edit, NumberFormat format, LONG stored, const Limits& limits, Correction correction) {
+FieldReading Tab::ReadAndCorrect(int edit, NumberFormat format, LONG stored, const Limits& limits,
+                                 Correction correction) {
     const Page::Busy busy(page);
     const FieldReading reading = ReadNumber(dialog.GetText(edit), format, stored, limits, correction);
-    if (reading.changed) page.MarkChanged();
     if (reading.correctedText) dialog.SetText(edit, *reading.correctedText);
     if (reading.rejected) page.Reject(edit);
+    return reading;
+}
+
+LONG Tab::ReadField(int edit, NumberFormat format, LONG stored, const Limits& limits, Correction correction) {
+    const Page::Busy busy(page);
+    const FieldReading reading = ReadAndCorrect(edit, format, stored, limits, correction);
+    if (reading.changed) page.MarkChanged();
     return reading.value;
 }
 
@@ -42,12 +49,13 @@ void Tab::HandleNumberInput(const NumberRow& row, EditEvent event) {
     if (!row.heeded) return;
     const bool finished = event == EditEvent::Left && page.options.correctsFieldWhenLeft;
     const Correction correction = finished ? Correction::IntoRange : row.whileTyping;
-    const LONG value = ReadField(row.edit, row.format, row.value.Get(), row.limits(), correction);
-    if (row.writing == Writing::AtOnce && (event == EditEvent::Changed || finished)) {
-        // Also when the field was emptied, which reads as its minimum.
-        if (value != row.value.Get()) page.MarkChanged();
-        row.value.Set(value);
-    }
+    const LONG stored = row.value.Get();
+    const FieldReading reading = ReadAndCorrect(row.edit, row.format, stored, row.limits(), correction);
+    const bool writes = row.writing == Writing::AtOnce && (event == EditEvent::Changed || finished);
+    // What was typed is a change when it differs from the record, and so is what a row writes: for a field that was
+    // emptied, its minimum.
+    if (reading.changed || (writes && reading.value != stored)) page.MarkChanged();
+    if (writes) row.value.Set(reading.value);
 
     const auto checks = [&row](int input) {
         return !row.checks || std::ranges::find(*row.checks, input) != row.checks->end();
@@ -103,6 +111,7 @@ void Tab::Add(ChoiceRow description) {
             .input = row->list,
             .shown = row->shown,
             .enabled = row->enabled,
+            .keepsPlace = row->keepsPlace,
             .fill = [this, row] { FillList(page, *row); },
             .notify =
                 [this, row](WORD code) {

@@ -87,6 +87,7 @@ struct ChoiceRow {
     Live<bool> enabled = true;
     Live<bool> collected = true;
     Writing writing = Writing::OnCollect;
+    bool keepsPlace = false;            // where the template has it, when the other rows close up
     std::function<bool(LONG)> confirm;  // asked first; on false the list is filled again from the record
     std::function<void(LONG)> onChoice;
 };
@@ -146,6 +147,7 @@ struct Row {
     Live<bool> shown = true;
     Live<bool> enabled = true;
     Live<bool> inputEnabled = true;
+    bool keepsPlace = false;                // where the template has it, when the other rows close up
     std::function<void()> fill;             // from the record into the input
     std::function<void(WORD code)> notify;  // a WM_COMMAND of the input
     std::function<void()> correct;          // another row that checks this one is being worked on

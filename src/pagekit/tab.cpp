@@ -144,7 +144,7 @@ void Tab::PlaceRow(int input, int place, int raisedBy) const {
 int Tab::CloseUpRows(int firstPlace) const {
     int place = firstPlace;
     for (const auto& row : rows_) {
-        if (row->label.id && row->input && row->shown()) PlaceRow(*row, place++);
+        if (row->label.id && row->input && row->shown() && !row->keepsPlace) PlaceRow(*row, place++);
     }
     return place;
 }

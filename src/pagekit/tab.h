@@ -57,8 +57,8 @@ protected:
 
     // Moves a row to a place in the grid, counted from 1, or to that many pixels above it.
     void PlaceRow(int input, int place, int raisedBy = 0) const;
-    // Moves the shown rows that have a label to consecutive places, so that hidden ones leave no gaps. Returns the
-    // first place that is still free.
+    // Moves the shown rows that have a label, except those that keep their place, to consecutive places, so that
+    // hidden ones leave no gaps. Returns the first place that is still free.
     int CloseUpRows(int firstPlace = 1) const;
     // Makes a label two lines high, for a text that a font wider than ours would wrap.
     void GiveSecondLine(int label) const;
@@ -88,6 +88,9 @@ private:
         std::optional<Wording> text;  // none for inputs, whose text is their value
     };
 
+    // Reads a numeric field and corrects its text as asked; whether the reading is a change is the caller's to say.
+    FieldReading ReadAndCorrect(int edit, NumberFormat format, LONG stored, const Limits& limits,
+                                Correction correction);
     void HandleNumberInput(const NumberRow& row, EditEvent event);
     void HandleChoice(const ChoiceRow& row);
     std::map<int, ControlState> WantedControls() const;

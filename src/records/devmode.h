@@ -68,6 +68,9 @@ enum Ribbon : WORD {
     kRibbonBlack,
 };
 
+// The external I/O modes, which a dispenser and a continuous print module both know by these values.
+enum IoMode : LONG { kIoStatic = 1, kIoStaticContinuous = 3, kIoDynamic = 5, kIoDynamicContinuous = 6 };
+
 // The device modes that mean "not set".
 inline constexpr WORD kDispenserModeNotSet = 7;
 inline constexpr WORD kCutterModeNotSet = 8;

@@ -10,7 +10,7 @@ constexpr LONG kApplyThenPrint = 1;
 }  // namespace
 
 ApplicatorTab::ApplicatorTab(JobPage& page)
-    : DeviceTab(page, {kApplicatorBits, FEATURE_APPLICATOR, page.dm.applicator_dwMode, kApplicatorModeNotSet}) {}
+    : DeviceTab(page, kApplicator, page.dm.applicator_dwMode, kApplicatorModeNotSet) {}
 
 // Nothing would be stored, so input must not look like a change.
 bool ApplicatorTab::HandleCommand(int control, WORD code) {

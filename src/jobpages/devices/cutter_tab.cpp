@@ -23,8 +23,7 @@ Field ModeIn(DWORD& mode) {
 
 }  // namespace
 
-CutterTab::CutterTab(JobPage& page)
-    : DeviceTab(page, {kCutterBits, FEATURE_CUTTER, ModeIn(page.dm.cutter_dwMode), kCutterModeNotSet}) {}
+CutterTab::CutterTab(JobPage& page) : DeviceTab(page, kCutter, ModeIn(page.dm.cutter_dwMode), kCutterModeNotSet) {}
 
 Choices CutterTab::Modes() const {
     return {{Text::Off, kOff},
@@ -70,7 +69,7 @@ void CutterTab::DescribeValues() {
                   .shown = Features() & CUTTERFLAG_GUILLOTINE,
                   .writing = Writing::AtOnce,
                   .onChoice = [this](LONG) { Refill(kOffsetEdit); }});
-    CloseUpRows(2);
+    CloseUpRows(kPlaceBelowModeRow);
 }
 
 // Each type of knife has its own offset, and the one edit shows that of the type chosen.

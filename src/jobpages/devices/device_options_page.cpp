@@ -17,12 +17,12 @@ public:
         : JobPage(window, ui, {.log = kLog, .right = DRUCKER_VERWALTEN, .storing = Storing::OnEveryApply}) {
         // A cutter in place of the dispenser leaves the applicator without labels to take.
         const TabButton applicatorButton =
-            IsMounted(kCutterBits) && !IsMounted(kDispenserBits) ? TabButton::Hidden : TabButton::Opens;
+            ui.IsMounted(kCutter) && !ui.IsMounted(kDispenser) ? TabButton::Hidden : TabButton::Opens;
 
-        if (IsMounted(kDispenserBits)) AddTab<DispenserTab>({kDispenserView, Text::TabDispenser, 31}, *this);
-        if (IsMounted(kCutterBits)) AddTab<CutterTab>({kCutterView, Text::TabCutter, 32}, *this);
-        if (IsMounted(kScannerBits)) AddTab<ScannerTab>({kScannerView, Text::TabScanner, 33}, *this);
-        if (IsMounted(kApplicatorBits)) {
+        if (ui.IsMounted(kDispenser)) AddTab<DispenserTab>({kDispenserView, Text::TabDispenser, 31}, *this);
+        if (ui.IsMounted(kCutter)) AddTab<CutterTab>({kCutterView, Text::TabCutter, 32}, *this);
+        if (ui.IsMounted(kScanner)) AddTab<ScannerTab>({kScannerView, Text::TabScanner, 33}, *this);
+        if (ui.IsMounted(kApplicator)) {
             AddTab<ApplicatorTab>({kApplicatorView, Text::TabApplicator, 34, applicatorButton}, *this);
         }
 
@@ -32,14 +32,13 @@ public:
     }
 
 private:
-    bool IsMounted(EquipmentBits device) const { return ui.equipment.dwAusstattung & device.mounted; }
-
     // The label software is told the scanner mode only once the devmode that holds it is stored.
     bool Store() override { return JobPage::Store() && MirrorScannerMode(); }
 
     bool MirrorScannerMode() const {
-        const bool adjustable = ui.equipment.dwAusstattung & kScannerBits.adjustable;
-        if (!IsMounted(kScannerBits) || !adjustable || dm.scanner_dwMode >= kScannerModeNotSet) return true;
+        if (!ui.IsMounted(kScanner) || !ui.IsAdjustable(kScanner) || dm.scanner_dwMode >= kScannerModeNotSet) {
+            return true;
+        }
         return ChangeEtiquorParam(ui.Printer(), ui.PrinterName(),
                                   [this](ETIQUOR_PARAM& record) { record.dwScannerMode = dm.scanner_dwMode; });
     }

@@ -7,21 +7,22 @@
 namespace zt {
 
 void DeviceTab::Describe() {
-    DescribeValues();
-    // Added last, so that a view that closes up its rows leaves this one in its place.
+    SettleMode();
     Add(ChoiceRow{.label = {IDC_LABEL_BETRIEBSART, Text::Mode},
                   .list = IDC_COMBO_BETRIEBSART,
-                  .value = device_.mode,
-                  .choices = Modes()});
+                  .value = mode_,
+                  .choices = Modes(),
+                  .keepsPlace = true});
+    DescribeValues();
     AddLimitLine();
 }
 
 bool DeviceTab::ModeIsAmong(std::initializer_list<LONG> modes) const {
-    return std::ranges::count(modes, Chosen(IDC_COMBO_BETRIEBSART).value_or(device_.mode.Get())) > 0;
+    return std::ranges::count(modes, Chosen(IDC_COMBO_BETRIEBSART).value_or(mode_.Get())) > 0;
 }
 
 bool DeviceTab::Allows(int input) const {
-    return input == IDC_COMBO_BETRIEBSART || !ModeIsAmong({kOff, device_.modeNotSet});
+    return input == IDC_COMBO_BETRIEBSART || !ModeIsAmong({kOff, modeNotSet_});
 }
 
 void DeviceTab::Collect() {

@@ -10,20 +10,16 @@ class DeviceTab : public JobTab {
 protected:
     static constexpr LONG kOff = 0;
 
-    struct Device {
-        EquipmentBits bits;
-        FeatureWord features;
-        Field mode;
-        LONG modeNotSet;
-    };
-
-    DeviceTab(JobPage& page, Device device) : JobTab(page), device_(std::move(device)) {}
+    DeviceTab(JobPage& page, const Device& device, Field mode, LONG modeNotSet)
+        : JobTab(page), device_(device), mode_(std::move(mode)), modeNotSet_(modeNotSet) {}
 
     virtual void DescribeValues() = 0;
     virtual Choices Modes() const = 0;
+    // Corrects the stored mode before the mode list shows it.
+    virtual void SettleMode() {}
 
-    bool IsAdjustable() const { return ui.equipment.dwAusstattung & device_.bits.adjustable; }
-    DWORD Features() const { return IsAdjustable() ? ui.SuppFeatures[device_.features] : 0; }
+    bool IsAdjustable() const { return ui.IsAdjustable(device_); }
+    DWORD Features() const { return ui.FeaturesOf(device_); }
     bool ModeIsAmong(std::initializer_list<LONG> modes) const;
 
 private:
@@ -31,7 +27,9 @@ private:
     bool Allows(int input) const final;
     void Collect() final;
 
-    Device device_;
+    const Device& device_;
+    Field mode_;
+    LONG modeNotSet_;
 };
 
 class DispenserTab : public DeviceTab {
@@ -41,6 +39,7 @@ public:
 private:
     void DescribeValues() override;
     Choices Modes() const override;
+    void SettleMode() override;
 };
 
 class CutterTab : public DeviceTab {

@@ -4,19 +4,13 @@
 namespace zt {
 namespace {
 
-enum DispenserMode : LONG {
-    kIoStatic = 1,
-    kPhotocell,
-    kIoStaticContinuous,
-    kPhotocellContinuous,
-    kIoDynamic,
-    kIoDynamicContinuous,
-};
+// The dispenser's own modes, between the I/O modes.
+enum PhotocellMode : LONG { kPhotocell = 2, kPhotocellContinuous = 4 };
 
 }  // namespace
 
 DispenserTab::DispenserTab(JobPage& page)
-    : DeviceTab(page, {kDispenserBits, FEATURE_DISPENSER, page.dm.dispenser_dwMode, kDispenserModeNotSet}) {}
+    : DeviceTab(page, kDispenser, page.dm.dispenser_dwMode, kDispenserModeNotSet) {}
 
 // An active applicator takes the label itself, so the dispensing photocell has nothing to see.
 Choices DispenserTab::Modes() const {
@@ -32,10 +26,13 @@ Choices DispenserTab::Modes() const {
             {Text::IoDynamicContinuous, kIoDynamicContinuous, ioDynamic}};
 }
 
-void DispenserTab::DescribeValues() {
+// A photocell mode, which the list does not offer while the applicator is active, becomes "Off".
+void DispenserTab::SettleMode() {
     const bool byPhotocell = dm.dispenser_dwMode == kPhotocell || dm.dispenser_dwMode == kPhotocellContinuous;
     if (byPhotocell && dm.applicator_dwMode != kOff) dm.dispenser_dwMode = kOff;
+}
 
+void DispenserTab::DescribeValues() {
     Add(NumberRow{.label = {IDC_LABEL_1, Text::Offset},
                   .edit = IDC_EDIT_OPTIONEN_1,
                   .unit = {IDC_UNIT_1, L"mm"},
@@ -53,7 +50,7 @@ void DispenserTab::DescribeValues() {
                   .format = NumberFormat::Tenths,
                   .limits = ui.dispenserLimits.Of(&DispenserParam::Level),
                   .shown = !(Features() & DISPENSERFLAG_NO_LEVEL)});
-    CloseUpRows(2);
+    CloseUpRows(kPlaceBelowModeRow);
 }
 
 }  // namespace zt

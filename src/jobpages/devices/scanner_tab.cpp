@@ -28,8 +28,7 @@ constexpr ScannerValue kValues[] = {
 
 }  // namespace
 
-ScannerTab::ScannerTab(JobPage& page)
-    : DeviceTab(page, {kScannerBits, FEATURE_SCANNER, page.dm.scanner_dwMode, kScannerModeNotSet}) {}
+ScannerTab::ScannerTab(JobPage& page) : DeviceTab(page, kScanner, page.dm.scanner_dwMode, kScannerModeNotSet) {}
 
 Choices ScannerTab::Modes() const {
     return {Text::Off, Text::ScanCompareEach, Text::ScanReadability, Text::ScanGraphicReadability,

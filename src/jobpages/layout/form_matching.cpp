@@ -107,6 +107,46 @@ std::optional<Form> FormOf(std::wstring& paper, std::span<const std::wstring> al
     return Form{Cut(form->name, kLongestName), form->id, form->size};
 }
 
+// What the stored label goes by.
+struct StoredLabel {
+    const Form& form;
+    const std::wstring& publicFormName;
+};
+
+bool IsUserDefined(const FormEntry& entry) {
+    return entry.kind == FormEntry::Kind::UserDefined;
+}
+
+bool HasIdOf(const FormEntry& entry, const StoredLabel& label) {
+    return entry.form.id == label.form.id;
+}
+
+bool HasSizeOf(const FormEntry& entry, const StoredLabel& label) {
+    return IsSameSize(entry.form.size, label.form.size);
+}
+
+// A name may have come to stand for another label, so the id or the size has to agree as well, unless no form does.
+bool GoesBy(const FormEntry& entry, const std::wstring& name, const StoredLabel& label) {
+    return (EqualIgnoringCase(entry.text, name) || EqualIgnoringCase(entry.form.name, name)) &&
+           (HasSizeOf(entry, label) || HasIdOf(entry, label) || entry.kind == FormEntry::Kind::Untied);
+}
+
+// What makes an entry stand for the stored label, the surest first. The first test that any entry passes decides, and
+// the first entry that passes it.
+using EntryTest = bool (*)(const FormEntry&, const StoredLabel&);
+constexpr EntryTest kTestsByRank[] = {
+    // a size of the user's own, stored as such
+    [](const FormEntry& entry, const StoredLabel& label) { return IsUserDefined(entry) && HasIdOf(entry, label); },
+    // the name stored with the label
+    [](const FormEntry& entry, const StoredLabel& label) { return GoesBy(entry, label.form.name, label); },
+    // the name that the application knows the label by
+    [](const FormEntry& entry, const StoredLabel& label) { return GoesBy(entry, label.publicFormName, label); },
+    // the form's place in the spooler's list, while its size agrees
+    [](const FormEntry& entry, const StoredLabel& label) { return HasIdOf(entry, label) && HasSizeOf(entry, label); },
+    // a size of the user's own, for a label that no form stands for any more
+    [](const FormEntry& entry, const StoredLabel&) { return IsUserDefined(entry); },
+};
+
 }  // namespace
 
 std::vector<FormEntry> MatchForms(std::span<std::wstring> paperNames,
@@ -137,26 +177,9 @@ bool IsSameSize(LabelSize a, LabelSize b) {
 
 std::optional<size_t> FindEntry(std::span<const FormEntry> entries, const Form& stored,
                                 const std::wstring& publicFormName) {
-    using Rule = std::function<bool(const FormEntry&)>;
-    const Rule userDefined = [](const FormEntry& entry) { return entry.kind == FormEntry::Kind::UserDefined; };
-    const Rule hasId = [&](const FormEntry& entry) { return entry.form.id == stored.id; };
-    const Rule hasSize = [&](const FormEntry& entry) { return IsSameSize(entry.form.size, stored.size); };
-    const auto named = [&](const std::wstring& name) -> Rule {
-        return [&](const FormEntry& entry) {
-            return (EqualIgnoringCase(entry.text, name) || EqualIgnoringCase(entry.form.name, name)) &&
-                   (hasSize(entry) || hasId(entry) || entry.kind == FormEntry::Kind::Untied);
-        };
-    };
-
-    const Rule rulesByRank[] = {
-        [&](const FormEntry& entry) { return userDefined(entry) && hasId(entry); },
-        named(stored.name),
-        named(publicFormName),
-        [&](const FormEntry& entry) { return hasId(entry) && hasSize(entry); },
-        userDefined,
-    };
-    for (const Rule& rule : rulesByRank) {
-        const auto found = std::ranges::find_if(entries, rule);
+    const StoredLabel label{stored, publicFormName};
+    for (const EntryTest test : kTestsByRank) {
+        const auto found = std::ranges::find_if(entries, [&](const FormEntry& entry) { return test(entry, label); });
         if (found != entries.end()) return found - entries.begin();
     }
     return std::nullopt;

@@ -8,11 +8,7 @@ namespace {
 using enum NumberFormat;
 
 enum IntermittentMode : LONG { kPieces = 1, kContinuous, kCustomer1, kCustomer2, kContinuousMirrored };
-enum ContinuousMode : LONG { kIoStatic = 1, kIoStaticContinuous = 3, kIoDynamic = 5, kIoDynamicContinuous = 6 };
 constexpr LONG kOffsetAsDelay = 1;
-
-// The mode row keeps its place in the template, the grid's first; the values begin below it.
-constexpr int kFirstValuePlace = 2;
 
 // The value tables are in the order of the templates' rows.
 
@@ -68,7 +64,18 @@ Field ContinuousModeIn(DWORD& mode) {
 }  // namespace
 
 void IntermittentTab::Describe() {
-    const DWORD features = FeaturesOf(kKrmITypeBits, FEATURE_KRM);
+    const DWORD features = ui.FeaturesOf(kIntermittentModule);
+    const bool customerModes = !(ui.equipment.dwAusstattungKRM & kKrmNoCustomerModes);
+    Add(ChoiceRow{.label = {IDC_LABEL_BETRIEBSART, Text::Mode},
+                  .list = IDC_COMBO_BETRIEBSART,
+                  .value = dm.krmi_dwMode,
+                  .choices = {{Text::ModulePieces, kPieces},
+                              {Text::ModuleContinuous, kContinuous},
+                              {Text::ModuleCustomer1, kCustomer1, customerModes},
+                              {Text::ModuleCustomer2, kCustomer2, customerModes},
+                              {Text::ModuleContinuousMirrored, kContinuousMirrored, customerModes}},
+                  .enabled = features & KRMFLAG_MODE,
+                  .keepsPlace = true});
     for (int row = 0; const auto& value : kIntermittentValues) {
         Add(NumberRow{.label = {IDC_LABEL_1 + row, value.label},
                       .edit = IDC_EDIT_OPTIONEN_1 + row,
@@ -80,26 +87,15 @@ void IntermittentTab::Describe() {
                       .shown = features & value.feature});
         ++row;
     }
-    CloseUpRows(kFirstValuePlace);
+    CloseUpRows(kPlaceBelowModeRow);
     // Their German texts are the longest, and fill a line.
     GiveSecondLine(IDC_LABEL_5);
     GiveSecondLine(IDC_LABEL_6);
-
-    const bool customerModes = !(ui.equipment.dwAusstattungKRM & kKrmNoCustomerModes);
-    Add(ChoiceRow{.label = {IDC_LABEL_BETRIEBSART, Text::Mode},
-                  .list = IDC_COMBO_BETRIEBSART,
-                  .value = dm.krmi_dwMode,
-                  .choices = {{Text::ModulePieces, kPieces},
-                              {Text::ModuleContinuous, kContinuous},
-                              {Text::ModuleCustomer1, kCustomer1, customerModes},
-                              {Text::ModuleCustomer2, kCustomer2, customerModes},
-                              {Text::ModuleContinuousMirrored, kContinuousMirrored, customerModes}},
-                  .enabled = features & KRMFLAG_MODE});
     AddLimitLine();
 }
 
 void ContinuousTab::Describe() {
-    const DWORD features = FeaturesOf(kKrmCTypeBits, FEATURE_KRMC);
+    const DWORD features = ui.FeaturesOf(kContinuousModule);
     Add(ChoiceRow{.label = {IDC_LABEL_BETRIEBSART, Text::Mode},
                   .list = IDC_COMBO_BETRIEBSART,
                   .value = ContinuousModeIn(dm.krmc_dwMode),
@@ -107,6 +103,7 @@ void ContinuousTab::Describe() {
                               {Text::IoStaticContinuous, kIoStaticContinuous},
                               {Text::IoDynamic, kIoDynamic},
                               {Text::IoDynamicContinuous, kIoDynamicContinuous}},
+                  .keepsPlace = true,
                   // The first entry stands in for a mode that the list does not offer, and taking it is a change.
                   .onChoice = [this](LONG chosen) {
                       if (static_cast<DWORD>(chosen) != dm.krmc_dwMode) page.MarkChanged();
@@ -137,9 +134,9 @@ void ContinuousTab::Describe() {
     if (features & (KRMCFLAG_OFFSET | KRMCFLAG_CYCLE)) AddLimitLine();
 
     // Each row keeps its place when another is hidden. The type of offset stands a pixel above the first.
-    PlaceRow(IDC_COMBO_ANSTEUERUNG, kFirstValuePlace, 1);
-    PlaceRow(IDC_EDIT_OPTIONEN_1, kFirstValuePlace + 1);
-    PlaceRow(IDC_EDIT_OPTIONEN_2, kFirstValuePlace + 2);
+    PlaceRow(IDC_COMBO_ANSTEUERUNG, kPlaceBelowModeRow, 1);
+    PlaceRow(IDC_EDIT_OPTIONEN_1, kPlaceBelowModeRow + 1);
+    PlaceRow(IDC_EDIT_OPTIONEN_2, kPlaceBelowModeRow + 2);
 }
 
 void EnableTab::Describe() {

@@ -13,9 +13,6 @@ protected:
     // Two more than the row places give: at 144 dpi "mm/s" needs 47 pixels in the wider of the Tahomas measured.
     int UnitWidth() const override { return 32; }
 
-    DWORD FeaturesOf(EquipmentBits type, FeatureWord word) const {
-        return ui.equipment.dwAusstattungKRM & type.adjustable ? ui.SuppFeatures[word] : 0;
-    }
     bool SwitchedOff() const {
         return (dm.dwOptionEnable & OPTION_OFFSET_PAGE_PRESENT) && !(dm.dwOptionEnable & OPTION_OFFSET_PAGE_ENABLED);
     }

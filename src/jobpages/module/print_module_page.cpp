@@ -11,8 +11,8 @@ enum ModuleView : WORD { kNoModuleView = 0, kCorvexView = 2, kIntermittentView =
 
 ModuleView ViewOf(const DOCUMENT_UI& ui) {
     if (ui.HasOption(DEVICE_OPTION_CORVEX) && !ui.HasOption(DEVICE_OPTION_PROTOCOL_FIXED)) return kCorvexView;
-    if (ui.equipment.dwAusstattungKRM & kKrmCTypeBits.mounted) return kContinuousView;
-    if (ui.equipment.dwAusstattungKRM & kKrmITypeBits.mounted) return kIntermittentView;
+    if (ui.IsMounted(kContinuousModule)) return kContinuousView;
+    if (ui.IsMounted(kIntermittentModule)) return kIntermittentView;
     return kNoModuleView;
 }
 

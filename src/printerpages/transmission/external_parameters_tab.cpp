@@ -16,7 +16,7 @@ constexpr int kExternalList = IDC_COMBO_DATEN_5;
 constexpr int kLabelParametersList = IDC_COMBO_DATEN_8;
 
 // The entries of both file lists. Editing is an action, after which the file is in use again.
-enum FileUse : DWORD { kFileOff, kFileUsed, kEditPrefixFile };
+enum FileEntry : DWORD { kFileOff, kFileUsed, kEditPrefixFile };
 
 constexpr DWORD kSendNoJobName = 2;
 
@@ -24,6 +24,21 @@ constexpr FileKind kPrefixFile{.filterName = L"Text (ASCII)  (*.txt)", .extensio
 constexpr FileKind kExternalFile{.filterName = L"Print file  (*.prn)", .extension = L"prn", .mustExist = true};
 
 }  // namespace
+
+bool FileUse::RowOpen() const {
+    return use != kFileOff && fileWillDo;
+}
+
+void FileUse::Settle(bool willDoIfRead) {
+    const bool read = CanBeRead(PathIn(path));
+    if (!read) use = kFileOff;
+    fileWillDo = read && willDoIfRead;
+}
+
+ExternalParametersTab::ExternalParametersTab(PrinterPage& page)
+    : TransmissionTab(page),
+      prefix_{settings.dwPrePostFix, settings.szPrePostFilePath},
+      external_{settings.dwExternalFile, settings.szExternalFilePath} {}
 
 void ExternalParametersTab::Describe() {
     if (!ui.dwDeviceOptionsFlags) settings.dwSendJobName = kSendNoJobName;
@@ -40,7 +55,7 @@ void ExternalParametersTab::Describe() {
 }
 
 void ExternalParametersTab::DescribePrefixFile() {
-    prefixFileUsable_ = CanBeRead(CompleteFilePath(settings.szPrePostFilePath, kPrefixFile.extension, ui.Printer()));
+    prefix_.fileWillDo = CanBeRead(CompleteFilePath(prefix_.path, kPrefixFile.extension, ui.Printer()));
     const auto choices = [this] {
         return std::vector<Choice>{
             Text::Off, Text::UseFile, {Text::EditFile, kEditPrefixFile, settings.dwPrePostFix != kFileOff}};
@@ -57,37 +72,38 @@ void ExternalParametersTab::DescribePrefixFile() {
                 .frame = IDC_PREFIX_FRAME,
                 .button = IDC_DATEN_BUTTON3,
                 .path = [this] { return PathIn(settings.szPrePostFilePath); },
-                .enabled = [this] { return settings.dwPrePostFix != kFileOff && prefixFileUsable_; },
-                .choose = [this] { ChoosePrefixFile(); }});
+                .enabled = [this] { return prefix_.RowOpen(); },
+                .choose =
+                    [this] {
+                        if (const auto willDo = ChoosePrefixFile()) prefix_.fileWillDo = *willDo;
+                    }});
 }
 
 void ExternalParametersTab::OnPrefixChoice(LONG choice) {
-    if (choice == kFileUsed) {
-        prefixFileUsable_ = true;
-        ChoosePrefixFile();
-        if (!CanBeRead(PathIn(settings.szPrePostFilePath))) settings.dwPrePostFix = kFileOff;
-    } else if (choice == kEditPrefixFile) {
+    if (choice == kFileUsed) prefix_.Settle(ChoosePrefixFile().value_or(true));
+    if (choice == kEditPrefixFile) {
         settings.dwPrePostFix = kFileUsed;
-        prefixFileUsable_ = EditPrefixFile(page, PathIn(settings.szPrePostFilePath));
+        prefix_.fileWillDo = EditPrefixFile(page, PathIn(prefix_.path));
     }
     Refill(kPrefixList);
 }
 
-void ExternalParametersTab::ChoosePrefixFile() {
+// Whether the file named will do; none when the user named none. A new file gets the template for the user to fill
+// in, and is no use unless the editor opens it.
+std::optional<bool> ExternalParametersTab::ChoosePrefixFile() {
     const auto path = AskForFile(kPrefixFile, DefaultFile(L".TXT"));
-    if (!path) return;
+    if (!path) return std::nullopt;
     settings.szPrePostFilePath.Set(*path);
     page.MarkChanged();
 
     const bool isNew = !PathExists(*path);
     if (isNew) CreatePrefixTemplate(*path);
     const bool editorFailed = IsSafeToEdit(*path) && !EditPrefixFile(page, *path);
-    prefixFileUsable_ = !(isNew && editorFailed);
+    return !(isNew && editorFailed);
 }
 
 void ExternalParametersTab::DescribeExternalFile() {
-    externalFileUsable_ =
-        CanBeRead(CompleteFilePath(settings.szExternalFilePath, kExternalFile.extension, ui.Printer()));
+    external_.fileWillDo = CanBeRead(CompleteFilePath(external_.path, kExternalFile.extension, ui.Printer()));
     Add(StaticRow{.captions = {{IDC_EXTERNAL_GROUP, Text::GroupTemplateFile}}});
     Add(ChoiceRow{.label = {IDC_LABEL_5, Text::ExternalPrintFile},
                   .list = kExternalList,
@@ -97,15 +113,14 @@ void ExternalParametersTab::DescribeExternalFile() {
                   .onChoice = [this](LONG choice) { OnExternalChoice(choice); }});
     Add(PathRow{.label = {IDC_LABEL_6, Text::FileName},
                 .path = [this] { return PathIn(settings.szExternalFilePath); },
-                .enabled = [this] { return settings.dwExternalFile != kFileOff && externalFileUsable_; },
+                .enabled = [this] { return external_.RowOpen(); },
                 .choose = [this] { ChooseExternalFile(); }});
 }
 
 void ExternalParametersTab::OnExternalChoice(LONG choice) {
     if (choice == kFileOff) return;
     ChooseExternalFile();
-    externalFileUsable_ = CanBeRead(PathIn(settings.szExternalFilePath));
-    if (!externalFileUsable_) settings.dwExternalFile = kFileOff;
+    external_.Settle(true);
     Refill(kExternalList);
 }
 

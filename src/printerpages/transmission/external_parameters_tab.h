@@ -2,6 +2,9 @@
 // and the label parameters.
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "printerpages/transmission/transmission_tab.h"
 
 namespace zt {
@@ -12,16 +15,31 @@ struct FileKind {
     bool mustExist;
 };
 
+// A list that tells whether a file is used, and the row that names the file.
+struct FileUse {
+    DWORD& use;
+    StoredPath& path;
+    // Looked at when the tab is built and when the user names or opens a file, not after every input: a look at a file
+    // on a server can take long.
+    bool fileWillDo = false;
+
+    // The one rule of the row: it is open while the list uses a file that will do.
+    bool RowOpen() const;
+    // After the user has set the list to use a file. One that cannot be read sets the list back to "Off"; one that can
+    // will do unless the caller found it wanting.
+    void Settle(bool willDoIfRead);
+};
+
 class ExternalParametersTab : public TransmissionTab {
 public:
-    using TransmissionTab::TransmissionTab;
+    explicit ExternalParametersTab(PrinterPage& page);
 
 private:
     void Describe() override;
 
     void DescribePrefixFile();
     void OnPrefixChoice(LONG choice);
-    void ChoosePrefixFile();
+    std::optional<bool> ChoosePrefixFile();
 
     void DescribeExternalFile();
     void OnExternalChoice(LONG choice);
@@ -31,9 +49,8 @@ private:
     std::wstring DefaultFile(const wchar_t* suffix) const;
     bool SendsNoParameters() const;
 
-    // Remembered, since a look at a file on a server can take long.
-    bool prefixFileUsable_ = false;
-    bool externalFileUsable_ = false;
+    FileUse prefix_;
+    FileUse external_;
 };
 
 }  // namespace zt
