@@ -7,7 +7,7 @@
 namespace zt {
 namespace {
 
-constexpr const Log& kLog = kNetworkLog;
+constexpr const Log& kLog = kNetworkInfoLog;
 
 constexpr wchar_t kAdministrators[] = L"BA";
 constexpr wchar_t kPowerUsers[] = L"PU";

@@ -8,7 +8,7 @@
 namespace zt {
 namespace {
 
-constexpr const Log& kLog = kNetworkLog;
+constexpr const Log& kLog = kNetworkInfoLog;
 
 // In the order of COMPUTER_NAME_FORMAT.
 constexpr std::array<const wchar_t*, ComputerNameMax> kComputerNameLabels{

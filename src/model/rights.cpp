@@ -11,7 +11,7 @@
 namespace zt {
 namespace {
 
-constexpr const Log& kLog = kNetworkLog;
+constexpr const Log& kLog = kNetworkInfoLog;
 
 Result<std::wstring> ReadAccessList(HANDLE hPrinter) {
     const auto info = GetPrinterInfo3(hPrinter);

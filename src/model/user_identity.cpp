@@ -11,7 +11,7 @@
 namespace zt {
 namespace {
 
-constexpr const Log& kLog = kNetworkLog;
+constexpr const Log& kLog = kNetworkInfoLog;
 
 constexpr wchar_t kLogonKey[] = LR"(SOFTWARE\Microsoft\Windows\CurrentVersion\Authentication\LogonUI)";
 constexpr wchar_t kProfileKey[] = LR"(SOFTWARE\Microsoft\Windows NT\CurrentVersion\ProfileList\%s)";

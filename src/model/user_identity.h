@@ -8,8 +8,6 @@
 
 namespace zt {
 
-inline constexpr const Log& kNetworkLog = kNetworkInfoLog;
-
 std::wstring CurrentUserName();
 
 // The SID of the thread's user, or else the process's, as text.

@@ -22,8 +22,10 @@ std::wstring GetPluginPath(HANDLE hPrinter);
 // "2.6.3.1"; empty when the file's version cannot be read.
 std::wstring GetPluginVersion(HANDLE hPrinter);
 
-// What the installer recorded; either may be empty, and both are when the driver's name is longer than this.
+// The longest driver name under which the installer records version and date.
 inline constexpr size_t kLongestInstalledDriverName = 29;
+
+// What the installer recorded; either may be empty, and both are when the driver's name is longer than that.
 struct SetupInformation {
     std::wstring version;
     std::wstring date;  // day.month.year

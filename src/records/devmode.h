@@ -99,7 +99,7 @@ struct SHORT_DEVMODE {
 
 // The printers' resolutions in dpi, one of which is the master unit of the fixed data.
 inline constexpr std::array<WORD, 4> kMasterUnits = {203, 300, 305, 600};
-inline constexpr WORD kHighestMasterUnit = kMasterUnits.back();
+inline constexpr WORD kHighestMasterUnit = std::ranges::max(kMasterUnits);
 constexpr bool IsMasterUnit(DWORD dpi) {
     return std::ranges::find(kMasterUnits, dpi) != kMasterUnits.end();
 }

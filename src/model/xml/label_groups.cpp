@@ -7,7 +7,7 @@ namespace zt {
 namespace {
 
 constexpr size_t kLongestMaterialName = 100;
-constexpr size_t kLongestMaterialList = kLargestMaterialList - 2;  // leaves room for the NULs that close the list
+constexpr size_t kLongestNamesRead = kLargestMaterialList - 2;  // leaves room for the NULs that close the list
 constexpr size_t kShortestFirstNameRead = 6;
 constexpr size_t kShortestNameWritten = 4;
 
@@ -80,7 +80,7 @@ std::wstring ReadMaterialNames(const XmlFile& xml, WORD iMaxMaterial) {
         const XmlValue value = LookUp(xml, kMaterialMulticolGroup, kMaterialItem, MaterialElement(number));
         const std::wstring name = Cut(value.text, kLongestMaterialName);
         if (!value || (number == 1 && name.size() < kShortestFirstNameRead)) break;
-        if (names.size() + name.size() >= kLongestMaterialList) break;
+        if (names.size() + name.size() >= kLongestNamesRead) break;
         names += name + L'\0';
         if (name.empty()) break;
     }

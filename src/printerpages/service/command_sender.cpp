@@ -2,7 +2,7 @@
 
 #include "model/parameter_commands.h"
 #include "printerpages/service/raw_job.h"
-#include "printerpages/service/service_log.h"
+#include "support/log_modules.h"
 
 namespace zt {
 namespace {
@@ -12,7 +12,7 @@ constexpr size_t kLongestLoggedCommand = 100;
 
 std::string CodepageCommand(const PRN_INTERFACE& settings, WORD wCodepage) {
     if (wCodepage == 0 || settings.dwTransmitEtiParameter != kSendLabelParameters) return {};
-    kServiceLog(L"SendParam() wCodepage: %d", wCodepage);
+    kServicePageLog(L"SendParam() wCodepage: %d", wCodepage);
     return Framed(FramingOf(settings), Format(wCodepage < 10 ? "FCCN--r%u-------" : "FCCN--r%u------", wCodepage));
 }
 
@@ -23,7 +23,7 @@ std::optional<std::string> Parameters(const DEVICE_OPTIONS_UI& context, const ZT
     const auto label =
         FillLabelParam_ServicePage(ui.param.SuppFeatures[FEATURE_PRINT], ui.Printer(), ui.PrinterName(), framing);
     if (!device || !label) return std::nullopt;
-    kServiceLog(L"SendParam() nLength: %d", label->size());
+    kServicePageLog(L"SendParam() nLength: %d", label->size());
     return CodepageCommand(ui.param.prnInterface, dm.wCodepage) + *device + *label;
 }
 
@@ -41,7 +41,7 @@ bool SendPrinterCommand(const DEVICE_OPTIONS_UI& context, const Commands& comman
         if (!job.IsIntact()) break;
         const std::string framed = Framed(FramingOf(ui.param.prnInterface), command);
         job.Write(framed, L" - Befehl");
-        kServiceLog(L"SendPrinterCommand() %s", Widen(framed.substr(0, kLongestLoggedCommand)));
+        kServicePageLog(L"SendPrinterCommand() %s", Widen(framed.substr(0, kLongestLoggedCommand)));
     }
     return job.End();
 }

@@ -8,8 +8,8 @@
 #include "platform/file.h"
 #include "platform/registry.h"
 #include "printerpages/service/raw_job.h"
-#include "printerpages/service/service_log.h"
 #include "records/value_names.h"
+#include "support/log_modules.h"
 
 namespace zt {
 namespace {
@@ -23,7 +23,7 @@ std::wstring InitialFolder(const PRINTER_UI& ui) {
     std::wstring lastUsed = Cut(TextFrom(stored), kLongestPath);
     if (!lastUsed.empty()) return lastUsed;
 
-    kServiceLog(L"SendPrnToPrinterCommand(REG_KEY_PRNFILE_DIRECTORY) kein Registry-Eintrag vorhanden");
+    kServicePageLog(L"SendPrnToPrinterCommand(REG_KEY_PRNFILE_DIRECTORY) kein Registry-Eintrag vorhanden");
     std::wstring logFolder = ui.param.prnInterface.szLogFilePath.Get();
     if (Contains(StringASCII(logFolder), L":\\")) return logFolder;
     return GetMyDocDriverDirectory(ui.Printer(), DocumentsFolder::Model);
@@ -31,13 +31,13 @@ std::wstring InitialFolder(const PRINTER_UI& ui) {
 
 void LogSize(HANDLE file) {
     LARGE_INTEGER size{};
-    if (!GetFileSizeEx(file, &size)) return kServiceLog(L"SendPrnToPrinterCommand(ERROR) %d ", GetLastError());
-    kServiceLog(L"SendPrnToPrinterCommand() dwFileSize: %I64d", size.QuadPart);
+    if (!GetFileSizeEx(file, &size)) return kServicePageLog(L"SendPrnToPrinterCommand(ERROR) %d ", GetLastError());
+    kServicePageLog(L"SendPrnToPrinterCommand() dwFileSize: %I64d", size.QuadPart);
 }
 
 void LogFirstBytes(std::string_view content) {
     for (int position = 0; const BYTE byte : content.substr(0, kLoggedBytes)) {
-        kServiceLog(L"%d 0x%x - %x - %c", position++, byte, byte, byte);
+        kServicePageLog(L"%d 0x%x - %x - %c", position++, byte, byte, byte);
     }
 }
 
@@ -48,7 +48,7 @@ bool CopyIntoJob(HANDLE file, RawJob& job) {
     while (job.IsIntact()) {
         DWORD read = 0;
         if (!ReadFile(file, piece.data(), piece.size(), &read, nullptr)) {
-            kServiceLog(L"SendPrnToPrinterCommand(ERROR) %d ", GetLastError());
+            kServicePageLog(L"SendPrnToPrinterCommand(ERROR) %d ", GetLastError());
             return false;
         }
         if (read == 0) break;
@@ -57,7 +57,7 @@ bool CopyIntoJob(HANDLE file, RawJob& job) {
         job.Write(content);
         count += read;
     }
-    kServiceLog(L"SendPrnToPrinterCommand() %I64u Bytes gelesen", count);
+    kServicePageLog(L"SendPrnToPrinterCommand() %I64u Bytes gelesen", count);
     return true;
 }
 
@@ -65,7 +65,7 @@ bool CopyIntoJob(HANDLE file, RawJob& job) {
 
 std::optional<std::wstring> ChoosePrintFile(HWND owner, const PRINTER_UI& ui) {
     const std::wstring folder = InitialFolder(ui);
-    kServiceLog(L"SendPrnToPrinterCommand() InitialDir: %s", folder);
+    kServicePageLog(L"SendPrnToPrinterCommand() InitialDir: %s", folder);
     auto path = ChooseFileToOpen(owner, {.filterName = L"Print (*.prn)",
                                          .extension = L"prn",
                                          .folder = folder,
@@ -80,8 +80,8 @@ std::optional<std::wstring> ChoosePrintFile(HWND owner, const PRINTER_UI& ui) {
 bool SendPrnToPrinterCommand(HANDLE hPrinter, const std::wstring& path) {
     const auto file = OpenForReading(path);
     if (!file) {
-        kServiceLog(L"SendPrnToPrinterCommand(ERROR) %d - CreateFile - Can not open File ", file.error());
-        kServiceLog(L"SendPrnToPrinterCommand() Open failed on: %s", path);
+        kServicePageLog(L"SendPrnToPrinterCommand(ERROR) %d - CreateFile - Can not open File ", file.error());
+        kServicePageLog(L"SendPrnToPrinterCommand() Open failed on: %s", path);
         return false;
     }
     LogSize(file->get());

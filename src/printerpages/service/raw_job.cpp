@@ -1,8 +1,7 @@
 #include "printerpages/service/raw_job.h"
+#include "support/log_modules.h"
 
 #include <utility>
-
-#include "printerpages/service/service_log.h"
 
 namespace zt {
 
@@ -29,7 +28,7 @@ bool RawJob::End() {
 bool RawJob::Check(bool succeeded, const wchar_t* call, const wchar_t* what) {
     if (succeeded) return true;
     const DWORD error = GetLastError();
-    kServiceLog.Error(L"%s failed: Error = %u", Format(kind_.failedCall, call, what), error);
+    kServicePageLog.Error(L"%s failed: Error = %u", Format(kind_.failedCall, call, what), error);
     intact_ = false;
     return false;
 }

@@ -2,9 +2,9 @@
 
 #include "model/installed_fonts.h"
 #include "printerpages/service/commands_tab.h"
-#include "printerpages/service/service_log.h"
 #include "printerpages/service/settings_tab.h"
 #include "resources/control_ids.h"
+#include "support/log_modules.h"
 
 namespace zt {
 namespace {
@@ -59,8 +59,8 @@ public:
     ServicePage(HWND window, DEVICE_OPTIONS_UI& context)
         : PrinterPage(
               window, context,
-              {.log = kServiceLog, .dwAnzeigeMode = context.pPrinterUI->param.prnInterface.wServiceAnzeigeMode}) {
-        if (IsDebugFileOpen()) kServiceLog(L"ServiceProc() bZTPLgefunden: %d ", IsCommandFontInstalled());
+              {.log = kServicePageLog, .dwAnzeigeMode = context.pPrinterUI->param.prnInterface.wServiceAnzeigeMode}) {
+        if (IsDebugFileOpen()) kServicePageLog(L"ServiceProc() bZTPLgefunden: %d ", IsCommandFontInstalled());
         AddTab<SettingsTab>({.number = 1, .caption = Text::TabSettings, .helpContext = 52}, *this);
         commands_ = &AddTab<CommandsTab>({.number = 2, .caption = Text::TabPrinterCommands, .helpContext = 53}, *this);
         AddTab<LanguageTab>({.number = 3, .caption = Text::TabLanguage, .helpContext = 54}, *this, *commands_);
@@ -76,7 +76,7 @@ private:
 }  // namespace
 
 LONG_PTR AddServicePage(const PROPSHEETUI_INFO& info, DEVICE_OPTIONS_UI& context) {
-    kServiceLog(L"AddServicePage() dwBerechtigung: %d ", context.pPrinterUI->dwBerechtigung);
+    kServicePageLog(L"AddServicePage() dwBerechtigung: %d ", context.pPrinterUI->dwBerechtigung);
     return AddPrinterPage<ServicePage>(info, context, {IDD_SERVICE, Text::TitleService, L"AddServicePage"});
 }
 

@@ -7,8 +7,8 @@
 #include "model/settings_store.h"
 #include "pagekit/shell.h"
 #include "platform/file.h"
-#include "printerpages/service/service_log.h"
 #include "resources/dialogs/service_page.h"
+#include "support/log_modules.h"
 
 namespace zt {
 namespace {
@@ -81,7 +81,7 @@ bool SettingsTab::Confirm(const Wording& question, const Wording& caption, UINT 
 
 bool SettingsTab::CheckFile(const XmlFile& xml, Text complaint) const {
     if (IsUsableSettingsFile(xml)) return true;
-    kServiceLog(L"ServiceProc(ERROR) dwRetVal: %d", xml.IsOpen() ? XmlStatus::NoRoot : XmlStatus::NoFile);
+    kServicePageLog(L"ServiceProc(ERROR) dwRetVal: %d", xml.IsOpen() ? XmlStatus::NoRoot : XmlStatus::NoFile);
     page.ShowMessage(complaint, Text::Error, MB_ICONERROR);
     return false;
 }

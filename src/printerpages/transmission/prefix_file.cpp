@@ -28,7 +28,7 @@ std::wstring ShellErrorText(int error) {
 
 void CreatePrefixTemplate(const std::wstring& path) {
     const DWORD error = WriteNewFile(path, BytesOfText(kTemplate));
-    if (error) kTransmissionLog.Error(L"TransmissionProc() WriteFile %d ", error);
+    if (error) kTransmissionPageLog.Error(L"TransmissionProc() WriteFile %d ", error);
 }
 
 bool IsSafeToEdit(const std::wstring& path) {

@@ -14,7 +14,7 @@ class TransmissionPage : public PrinterPage {
 public:
     TransmissionPage(HWND window, DEVICE_OPTIONS_UI& context)
         : PrinterPage(window, context,
-                      {.log = kTransmissionLog,
+                      {.log = kTransmissionPageLog,
                        .rebuildsOnActivation = false,
                        .dwAnzeigeMode = context.pPrinterUI->param.prnInterface.dwAnzeigeMode}),
           protocol_(AddTab<ProtocolTab>({.number = 1, .caption = Text::TabProtocol, .helpContext = 22}, *this)) {

@@ -9,8 +9,6 @@
 
 namespace zt {
 
-inline constexpr const Log& kTransmissionLog = kTransmissionPageLog;
-
 // Where one of the rows 3 to 7 stands on a tab, in 96-dpi pixels. The other rows keep their places in the template.
 struct RowPlace {
     int labelY;
