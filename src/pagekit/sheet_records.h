@@ -39,20 +39,6 @@ struct SheetRecord {
 // The values of dwTransmitEtiParameter. Label parameters that are not sent cannot be set either.
 enum LabelParameters : DWORD { kSendLabelParameters, kSendNoLabelParameters, kSendOnlyMemoryCardChoice };
 
-// A device at the label exit, or a type of print module: where the equipment tells whether it is mounted and
-// adjustable, and which feature word tells what it supports.
-struct Device {
-    DWORD PrinterOptions::* equipmentWord;
-    EquipmentBits bits;
-    std::optional<FeatureWord> features;
-};
-inline constexpr Device kDispenser{&PrinterOptions::dwAusstattung, kDispenserBits, FEATURE_DISPENSER};
-inline constexpr Device kCutter{&PrinterOptions::dwAusstattung, kCutterBits, FEATURE_CUTTER};
-inline constexpr Device kScanner{&PrinterOptions::dwAusstattung, kScannerBits, FEATURE_SCANNER};
-inline constexpr Device kApplicator{&PrinterOptions::dwAusstattung, kApplicatorBits, std::nullopt};
-inline constexpr Device kIntermittentModule{&PrinterOptions::dwAusstattungKRM, kKrmITypeBits, FEATURE_KRM};
-inline constexpr Device kContinuousModule{&PrinterOptions::dwAusstattungKRM, kKrmCTypeBits, FEATURE_KRMC};
-
 // The job-settings sheet (printing preferences).
 struct DOCUMENT_UI : SheetRecord {
     StoredText<CCHFORMNAME> wszFormName;  // chosen on the layout page, selected in UNIDRV's form item on Apply
@@ -74,13 +60,9 @@ struct DOCUMENT_UI : SheetRecord {
 
     ZT_DEVMODE& Devmode() const { return *static_cast<ZT_DEVMODE*>(pOEMCUIPParam->pOEMDM); }
     bool HasFeature(DWORD anyOf) const { return dwDocFeatures & anyOf; }
-    bool IsMounted(const Device& device) const { return equipment.*device.equipmentWord & device.bits.mounted; }
-    // A device's values count only while it is adjustable: only then are they collected, and until then its feature
-    // word is taken as empty.
-    bool IsAdjustable(const Device& device) const { return equipment.*device.equipmentWord & device.bits.adjustable; }
-    DWORD FeaturesOf(const Device& device) const {
-        return device.features && IsAdjustable(device) ? SuppFeatures[*device.features] : 0;
-    }
+    bool IsMounted(const Device& device) const { return zt::IsMounted(equipment, device); }
+    bool IsAdjustable(const Device& device) const { return zt::IsAdjustable(equipment, device); }
+    DWORD FeaturesOf(const Device& device) const { return zt::FeaturesOf(equipment, SuppFeatures, device); }
     bool LabelParametersFixed() const {
         return dwTransmitEtiParameter == kSendNoLabelParameters || dwTransmitEtiParameter == kSendOnlyMemoryCardChoice;
     }

@@ -147,6 +147,31 @@ struct PrinterOptions {
 };
 static_assert(sizeof(PrinterOptions) == 28 && offsetof(PrinterOptions, OptionSpindra) == 20);
 
+// A device at the label exit, or a type of print module: where the equipment tells whether it is mounted and
+// adjustable, and which feature word tells what it supports.
+struct Device {
+    DWORD PrinterOptions::* equipmentWord;
+    EquipmentBits bits;
+    FeatureWord features;
+};
+inline constexpr Device kDispenser{&PrinterOptions::dwAusstattung, kDispenserBits, FEATURE_DISPENSER};
+inline constexpr Device kCutter{&PrinterOptions::dwAusstattung, kCutterBits, FEATURE_CUTTER};
+inline constexpr Device kScanner{&PrinterOptions::dwAusstattung, kScannerBits, FEATURE_SCANNER};
+inline constexpr Device kApplicator{&PrinterOptions::dwAusstattung, kApplicatorBits, FEATURE_APPLICATOR};
+inline constexpr Device kIntermittentModule{&PrinterOptions::dwAusstattungKRM, kKrmITypeBits, FEATURE_KRM};
+inline constexpr Device kContinuousModule{&PrinterOptions::dwAusstattungKRM, kKrmCTypeBits, FEATURE_KRMC};
+
+constexpr bool IsMounted(const PrinterOptions& equipment, const Device& device) {
+    return equipment.*device.equipmentWord & device.bits.mounted;
+}
+constexpr bool IsAdjustable(const PrinterOptions& equipment, const Device& device) {
+    return equipment.*device.equipmentWord & device.bits.adjustable;
+}
+// A device's feature word counts only while the device is adjustable; until then it is taken as empty.
+constexpr DWORD FeaturesOf(const PrinterOptions& equipment, const FeatureWords& features, const Device& device) {
+    return IsAdjustable(equipment, device) ? features[device.features] : 0;
+}
+
 // What a model can be fitted with, and what this printer is.
 struct DEVICE_OPTIONS {
     DWORD dwOptions;  // DEVICE_OPTION_* flags

@@ -132,25 +132,25 @@ void FillApplicatorParam(CommandBlock& block, const ZT_DEVMODE& dm, bool mounted
 
 void FillExitDevices(CommandBlock& block, const ZT_DEVMODE& dm, const FeatureWords& features,
                      const DEVICE_OPTIONS& options) {
-    const auto adjustable = [&](EquipmentBits device) {
-        return options.printerOptions.dwAusstattung & device.adjustable;
-    };
-    const auto mounted = [&](EquipmentBits device) { return options.printerOptions.dwAusstattung & device.mounted; };
+    const PrinterOptions& equipment = options.printerOptions;
+    const auto adjustable = [&](const Device& device) { return IsAdjustable(equipment, device); };
+    const auto mounted = [&](const Device& device) { return IsMounted(equipment, device); };
 
     bool sharedOffsetSent = false;
-    if (adjustable(kDispenserBits) && features[FEATURE_DISPENSER] && dm.dispenser_dwMode != kDispenserModeNotSet) {
-        sharedOffsetSent = FillDispenserParam(block, dm, features[FEATURE_DISPENSER], mounted(kDispenserBits));
+    if (const DWORD dispenser = FeaturesOf(equipment, features, kDispenser);
+        dispenser && dm.dispenser_dwMode != kDispenserModeNotSet) {
+        sharedOffsetSent = FillDispenserParam(block, dm, dispenser, mounted(kDispenser));
     }
-    if (adjustable(kCutterBits) && features[FEATURE_CUTTER] && dm.cutter_dwMode != kCutterModeNotSet) {
-        FillCutterParam(block, dm, features[FEATURE_CUTTER], mounted(kCutterBits), sharedOffsetSent);
+    if (const DWORD cutter = FeaturesOf(equipment, features, kCutter);
+        cutter && dm.cutter_dwMode != kCutterModeNotSet) {
+        FillCutterParam(block, dm, cutter, mounted(kCutter), sharedOffsetSent);
     }
-    if (adjustable(kScannerBits) && options.dwOptions & DEVICE_OPTION_SCANNER &&
-        dm.scanner_dwMode != kScannerModeNotSet) {
-        FillScannerParam(block, dm, mounted(kScannerBits));
+    if (adjustable(kScanner) && options.dwOptions & DEVICE_OPTION_SCANNER && dm.scanner_dwMode != kScannerModeNotSet) {
+        FillScannerParam(block, dm, mounted(kScanner));
     }
-    if (adjustable(kApplicatorBits) && options.dwOptions & DEVICE_OPTION_APPLICATOR &&
+    if (adjustable(kApplicator) && options.dwOptions & DEVICE_OPTION_APPLICATOR &&
         dm.applicator_dwMode != kApplicatorModeNotSet) {
-        FillApplicatorParam(block, dm, mounted(kApplicatorBits));
+        FillApplicatorParam(block, dm, mounted(kApplicator));
     }
 }
 

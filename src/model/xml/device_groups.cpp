@@ -11,7 +11,7 @@ constexpr SelectorRow<DispenserParam> kDispenserRows[] = {
     {L"Level", &DispenserParam::Level, &ZT_DEVMODE::dispenser_dwPhotocellLevel, {25, 5, 40}},
     {L"Offset", &DispenserParam::Offset, &ZT_DEVMODE::dispenser_dwOffset, {110, 0, 300}},
 };
-constexpr SelectorTable<DispenserParam> kDispenser{kDeviceOptionsGroup, L"Dispenser", kDispenserRows};
+constexpr SelectorTable<DispenserParam> kDispenserTable{kDeviceOptionsGroup, L"Dispenser", kDispenserRows};
 
 constexpr SelectorRow<CutterParam> kCutterRows[] = {
     {L"Mode", &CutterParam::Mode, &ZT_DEVMODE::cutter_dwMode, {0, 0, 6}},
@@ -23,7 +23,7 @@ constexpr SelectorRow<CutterParam> kCutterRows[] = {
     {L"GuillotineEnable", &CutterParam::GuillotineEnable, &ZT_DEVMODE::wGuillotineMesser, {}},
     {L"GuillotineOffset", &CutterParam::GuillotineOffset, &ZT_DEVMODE::cutter_dwGuillotineOffset, {340, 0, 500}},
 };
-constexpr SelectorTable<CutterParam> kCutter{kDeviceOptionsGroup, L"Cutter", kCutterRows};
+constexpr SelectorTable<CutterParam> kCutterTable{kDeviceOptionsGroup, L"Cutter", kCutterRows};
 
 constexpr SelectorRow<ScannerParam> kScannerRows[] = {
     {L"Mode", &ScannerParam::Mode, &ZT_DEVMODE::scanner_dwMode, {0, 0, 2}},
@@ -37,7 +37,7 @@ constexpr SelectorRow<ScannerParam> kScannerRows[] = {
     {L"Timeout", &ScannerParam::Timeout, &ZT_DEVMODE::scanner_dwTimeout, {0, 0, 9990}},
     {L"SVNr", &ScannerParam::SVNr, &ZT_DEVMODE::scanner_dwSVNr, {}},
 };
-constexpr SelectorTable<ScannerParam> kScanner{kDeviceOptionsGroup, L"Scanner", kScannerRows};
+constexpr SelectorTable<ScannerParam> kScannerTable{kDeviceOptionsGroup, L"Scanner", kScannerRows};
 
 constexpr SelectorRow<ApplicatorParam> kApplicatorRows[] = {
     {L"Mode", &ApplicatorParam::Mode, &ZT_DEVMODE::applicator_dwMode, {0, 0, 3}},
@@ -54,7 +54,7 @@ constexpr SelectorRow<ApplicatorParam> kApplicatorRows[] = {
     {L"PressureTime", &ApplicatorParam::PressureTime, &ZT_DEVMODE::applicator_dwPressureTime, {50, 0, 5000}},
     {L"VacuumDelay", &ApplicatorParam::VacuumDelay, &ZT_DEVMODE::applicator_dwVacuumDelay, {0, 0, 2500}},
 };
-constexpr SelectorTable<ApplicatorParam> kApplicator{kDeviceOptionsGroup, L"QMX", kApplicatorRows};
+constexpr SelectorTable<ApplicatorParam> kApplicatorTable{kDeviceOptionsGroup, L"QMX", kApplicatorRows};
 
 constexpr SelectorRow<KRMiParam> kITypeRows[] = {
     {L"Mode", &KRMiParam::Mode, &ZT_DEVMODE::krmi_dwMode, {2, 1, 5}},
@@ -90,18 +90,18 @@ constexpr SelectorRow<CorvexParam> kCorvexRows[] = {
 };
 constexpr SelectorTable<CorvexParam> kCorvex{kCorvexGroup, L"Options", kCorvexRows};
 
-struct Device {
+struct DeviceItem {
     DWORD readFor;  // the device options that have this item
     DWORD writtenFor;
     Item item;
 };
 
-std::vector<Device> Devices(ZT_DEVMODE& dm) {
+std::vector<DeviceItem> Devices(ZT_DEVMODE& dm) {
     return {
-        {DEVICE_OPTION_DISPENSER, DEVICE_OPTION_DISPENSER, kDispenser.ItemOf(dm)},
-        {DEVICE_OPTION_CUTTER, DEVICE_OPTION_CUTTER, kCutter.ItemOf(dm)},
-        {DEVICE_OPTION_SCANNER, DEVICE_OPTION_SCANNER, kScanner.ItemOf(dm)},
-        {DEVICE_OPTION_APPLICATOR, DEVICE_OPTION_APPLICATOR, kApplicator.ItemOf(dm)},
+        {DEVICE_OPTION_DISPENSER, DEVICE_OPTION_DISPENSER, kDispenserTable.ItemOf(dm)},
+        {DEVICE_OPTION_CUTTER, DEVICE_OPTION_CUTTER, kCutterTable.ItemOf(dm)},
+        {DEVICE_OPTION_SCANNER, DEVICE_OPTION_SCANNER, kScannerTable.ItemOf(dm)},
+        {DEVICE_OPTION_APPLICATOR, DEVICE_OPTION_APPLICATOR, kApplicatorTable.ItemOf(dm)},
         {DEVICE_OPTION_KRM_I, DEVICE_OPTION_KRM_I | DEVICE_OPTION_SPINDRA, kIType.ItemOf(dm)},
         {DEVICE_OPTION_KRM_C, DEVICE_OPTION_KRM_C, kCType.ItemOf(dm)},
     };
@@ -110,19 +110,19 @@ std::vector<Device> Devices(ZT_DEVMODE& dm) {
 }  // namespace
 
 DispenserParam GetDispenserParamFromXML(const XmlFile& xml, Selector selector) {
-    return kDispenser.Read(xml, selector);
+    return kDispenserTable.Read(xml, selector);
 }
 
 CutterParam GetCutterParamFromXML(const XmlFile& xml, Selector selector) {
-    return kCutter.Read(xml, selector);
+    return kCutterTable.Read(xml, selector);
 }
 
 ScannerParam GetScannerParamFromXML(const XmlFile& xml, Selector selector) {
-    return kScanner.Read(xml, selector);
+    return kScannerTable.Read(xml, selector);
 }
 
 ApplicatorParam GetQMXParamFromXML(const XmlFile& xml, Selector selector) {
-    return kApplicator.Read(xml, selector);
+    return kApplicatorTable.Read(xml, selector);
 }
 
 KRMiParam GetKRMiParamFromXML_new(const XmlFile& xml, Selector selector) {
@@ -138,7 +138,7 @@ CorvexParam GetCorvexParamFromXML(const XmlFile& xml) {
 }
 
 void GetDeviceOptionsFromXML(const XmlFile& xml, ZT_DEVMODE& dm, DWORD dwDeviceOptionsFlags) {
-    for (const Device& device : Devices(dm)) {
+    for (const DeviceItem& device : Devices(dm)) {
         if (dwDeviceOptionsFlags & device.readFor) ReadItem(xml, kDeviceOptionsGroup, device.item);
     }
     if (dwDeviceOptionsFlags & DEVICE_OPTION_CORVEX) kCorvex.CopyToDevmode(GetCorvexParamFromXML(xml), dm);
@@ -157,7 +157,7 @@ void PreferPrintParameterModes(ZT_DEVMODE& dm, DWORD options) {
 void WriteDeviceOptions(SettingsWriter& writer, ZT_DEVMODE dm, const DEVICE_OPTIONS& options) {
     writer.DialogComment(L"Geraeteausstattung");
     writer.OpenGroup(kDeviceOptionsGroup);
-    for (const Device& device : Devices(dm)) {
+    for (const DeviceItem& device : Devices(dm)) {
         if (options.dwOptions & device.writtenFor) writer.Write(device.item);
     }
     PrinterOptions equipment = options.printerOptions;
