@@ -155,6 +155,16 @@ TEST_F(SettingsImport, AFontNameThatHoldsTheNameOfAnotherSlotsElementHidesNothin
     EXPECT_EQ(WordAt(dm, kZoomX6), 150);
 }
 
+// A cutter mode among the print parameters, as older files carry it, wins over the cutter's own.
+TEST_F(SettingsImport, ACutterModeAmongThePrintParametersHoldsOverTheCuttersOwn) {
+    ReplaceInFile(path, "<Print>\r\n",
+                  "<Print>\r\n<CutterMode>3</CutterMode>\r\n<CutterIntervall>9</CutterIntervall>\r\n");
+    ASSERT_TRUE(ImportSettings(printer, path));
+    const Bytes stored = PrinterData(printer, L"PrivateDevmode");
+    EXPECT_EQ(DwordAt(stored, 2008), 3u);
+    EXPECT_EQ(DwordAt(stored, 2012), 9u);
+}
+
 TEST_F(SettingsImport, TheSpoolersDefaultDevmodeFollows) {
     SheetDriver sheet = OpenJobSheet();
     sheet.GoToPage(5117);
