@@ -84,30 +84,24 @@ BYTE Clipped(Error level) {
 }
 
 // The shares within a pixel's own row. This is the only step in which a pixel has to wait for the one before it, so
-// everything is looked up.
+// everything is looked up, the dot and the error for the later rows too.
 class RowSpread {
 public:
-    explicit RowSpread(const Kernel& kernel) : afterNextMargin_(kernel.afterNextMargin) {
+    explicit RowSpread(const Kernel& kernel)
+        : afterNextMargin_(kernel.afterNextMargin), handsOnTwo_(kernel.afterNext.weight > 0) {
         for (int index = 0; index < std::ssize(outcomes_); ++index) {
             const BYTE level = Clipped(index - kOvershoot);
-            const auto share = [error = level - DotOf(level)](Fraction fraction) {
+            const auto error = static_cast<Error>(level - DotOf(level));
+            const auto share = [error](Fraction fraction) {
                 return static_cast<Error>(error * fraction.weight / fraction.divisor);
             };
-            outcomes_[index] = {level, share(kernel.next), share(kernel.afterNext)};
+            outcomes_[index] = {level, DotOf(level), error, share(kernel.next), share(kernel.afterNext)};
         }
     }
 
-    void Apply(std::span<BYTE> row) const {
-        const ptrdiff_t afterNextEnd = std::ssize(row) - afterNextMargin_;
-        ptrdiff_t fromLast = 0;
-        ptrdiff_t fromLastButOne = 0;
-        ptrdiff_t forNextButOne = 0;
-        for (ptrdiff_t x = 0; x < std::ssize(row); ++x) {
-            const Outcome& outcome = OutcomeOf(OutcomeOf(row[x] + fromLastButOne).level + fromLast);
-            fromLast = outcome.next;
-            fromLastButOne = std::exchange(forNextButOne, x < afterNextEnd ? outcome.afterNext : 0);
-            row[x] = outcome.level;
-        }
+    // Turns the levels of a row into dots, and notes what each pixel hands on to the rows after.
+    void Apply(std::span<BYTE> row, std::span<Error> errors) const {
+        handsOnTwo_ ? ApplyShares<true>(row, errors) : ApplyShares<false>(row, errors);
     }
 
 private:
@@ -116,23 +110,38 @@ private:
     // Eight bytes, so that a look-up needs no multiplication.
     struct alignas(8) Outcome {
         BYTE level;
+        BYTE dot;
+        Error error;
         Error next;
         Error afterNext;
     };
 
     const Outcome& OutcomeOf(ptrdiff_t unclipped) const { return outcomes_[unclipped + kOvershoot]; }
 
+    // Without a share two pixels ahead, a pixel waits for a single look-up.
+    template <bool kHandsOnTwo>
+    void ApplyShares(std::span<BYTE> row, std::span<Error> errors) const {
+        const ptrdiff_t afterNextEnd = std::ssize(row) - afterNextMargin_;
+        ptrdiff_t fromLast = 0;
+        ptrdiff_t fromLastButOne = 0;
+        ptrdiff_t forNextButOne = 0;
+        for (ptrdiff_t x = 0; x < std::ssize(row); ++x) {
+            BYTE level = row[x];
+            if constexpr (kHandsOnTwo) level = OutcomeOf(level + fromLastButOne).level;
+            const Outcome& outcome = OutcomeOf(level + fromLast);
+            fromLast = outcome.next;
+            if constexpr (kHandsOnTwo) {
+                fromLastButOne = std::exchange(forNextButOne, x < afterNextEnd ? outcome.afterNext : 0);
+            }
+            row[x] = outcome.dot;
+            errors[x] = outcome.error;
+        }
+    }
+
     std::array<Outcome, 256 + 2 * kOvershoot> outcomes_;
     int afterNextMargin_;
+    bool handsOnTwo_;
 };
-
-void TakeErrors(std::span<BYTE> row, std::span<Error> errors) {
-    for (size_t x = 0; x < row.size(); ++x) {
-        const BYTE level = row[x];
-        errors[x] = level - DotOf(level);
-        row[x] = DotOf(level);
-    }
-}
 
 // One share for a later row, which the columns from `first` up to `end` hand on.
 struct Pass {
@@ -174,12 +183,12 @@ void Spread(std::span<const Error> errors, Pass pass, std::span<BYTE> row) {
 void ProcessFilter(Bitmap& picture, WORD wPhotoFilter) {
     const Kernel& kernel = kKernels[std::min<WORD>(wPhotoFilter, kFilterStucki)];
     const RowSpread rowSpread(kernel);
+    const RowSpread lastRowSpread(kernel.spreadsInLastRow ? kernel : Kernel{});
     const std::vector<Pass> passes = PassesOf(kernel, picture.Width());
     std::vector<Error> errors(picture.Width());
 
     for (int y = picture.Height() - 1; y >= 0; --y) {
-        if (y > 0 || kernel.spreadsInLastRow) rowSpread.Apply(picture.Row(y));
-        TakeErrors(picture.Row(y), errors);
+        (y > 0 ? rowSpread : lastRowSpread).Apply(picture.Row(y), errors);
         for (const Pass& pass : passes) {
             if (y >= pass.dr) Spread(errors, pass, picture.Row(y - pass.dr));
         }
