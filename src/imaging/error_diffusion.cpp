@@ -143,56 +143,116 @@ private:
     bool handsOnTwo_;
 };
 
-// One share for a later row, which the columns from `first` up to `end` hand on.
-struct Pass {
+// One of the shares for a later row, dx columns to the right.
+struct Share {
     int dx;
-    int dr;
-    int first;
-    int end;
     int16_t factor;  // weight / divisor in 65536ths, a little too large
 
     // Truncates toward zero: the factor's excess is too small to carry a product past a whole number, and keeps a
     // negative one from landing on one.
-    Error ShareOf(Error error) const { return (error * factor >> 16) + (error < 0); }
+    Error AddedTo(Error level, Error error) const {
+        return Clipped(level + static_cast<Error>(error * factor >> 16) + (error < 0));
+    }
 };
 
-// A pixel gets the share of its leftmost giver first, hence the falling dx.
-std::vector<Pass> PassesOf(const Kernel& kernel, int width) {
-    std::vector<Pass> passes;
-    for (int dr = 1; dr <= std::ssize(kernel.rows); ++dr) {
-        const auto& [weights, divisor, edge] = kernel.rows[dr - 1];
-        for (int dx = kWidestSpread; dx >= -kWidestSpread; --dx) {
-            const int weight = weights[dx + kWidestSpread];
-            const int first = std::max(0, -edge.leftFactor * dx);
-            const int end = std::min(width, width - edge.rightMargin - edge.rightFactor * dx);
-            const auto factor = static_cast<int16_t>(weight * 0x10000 / divisor + 1);
-            if (weight > 0 && first < end) passes.push_back({dx, dr, first, end, factor});
+// The columns from `first` up to `end`.
+struct Columns {
+    int first;
+    int end;
+
+    bool Hold(int x) const { return x >= first && x < end; }
+};
+
+// The shares for row dr after a pixel's own, which each pixel of that row takes in one go. They are constants, so
+// that the compiler leaves out the missing ones and multiplies eight pixels at once.
+template <size_t kFilter, int kDr>
+class LaterRow {
+public:
+    explicit LaterRow(int width) : width_(width), middle_{0, width} {
+        const EdgeRule edge = kKernels[kFilter].rows[kDr - 1].edge;
+        for (size_t share = 0; share < kShares.size(); ++share) {
+            const int dx = kShares[share].dx;
+            givers_[share] = {std::max(0, -edge.leftFactor * dx),
+                              std::min(width, width - edge.rightMargin - edge.rightFactor * dx)};
+            middle_ = {std::max(middle_.first, givers_[share].first + dx),
+                       std::min(middle_.end, givers_[share].end + dx)};
         }
     }
-    return passes;
-}
 
-void Spread(std::span<const Error> errors, Pass pass, std::span<BYTE> row) {
-    for (int x = pass.first; x < pass.end; ++x) {
-        row[x + pass.dx] = Clipped(row[x + pass.dx] + pass.ShareOf(errors[x]));
+    // Hands the errors of a row on to the row dr after it.
+    void HandOn(std::span<const Error> errors, std::span<BYTE> row) const {
+        if constexpr (kShares.empty()) return;
+        TakeEveryShare(errors, row, middle_);
+        TakeGivenShares(errors, row, {0, std::min(middle_.first, width_)});
+        TakeGivenShares(errors, row, {std::max(middle_.first, middle_.end), width_});
     }
-}
 
-}  // namespace
+private:
+    // A pixel takes the share of its leftmost giver first, as the pixels were processed, hence the falling dx.
+    static constexpr auto kShares = [] {
+        constexpr Shares kRow = kKernels[kFilter].rows[kDr - 1];
+        constexpr auto kGiven = [](int weight) { return weight > 0; };
+        std::array<Share, std::ranges::count_if(kRow.weights, kGiven)> shares{};
+        auto share = shares.begin();
+        for (int dx = kWidestSpread; dx >= -kWidestSpread; --dx) {
+            const int weight = kRow.weights[dx + kWidestSpread];
+            if (kGiven(weight)) *share++ = {dx, static_cast<int16_t>(weight * 0x10000 / kRow.divisor + 1)};
+        }
+        return shares;
+    }();
 
-void ProcessFilter(Bitmap& picture, WORD wPhotoFilter) {
-    const Kernel& kernel = kKernels[std::min<WORD>(wPhotoFilter, kFilterStucki)];
+    // Away from the edges, no edge rule needs asking.
+    static void TakeEveryShare(std::span<const Error> errors, std::span<BYTE> row, Columns takers) {
+        for (int x = takers.first; x < takers.end; ++x) {
+            Error level = row[x];
+            for (const Share& share : kShares) {
+                level = share.AddedTo(level, errors[x - share.dx]);
+            }
+            row[x] = level;
+        }
+    }
+
+    void TakeGivenShares(std::span<const Error> errors, std::span<BYTE> row, Columns takers) const {
+        for (int x = takers.first; x < takers.end; ++x) {
+            Error level = row[x];
+            for (size_t share = 0; share < kShares.size(); ++share) {
+                const int dx = kShares[share].dx;
+                if (givers_[share].Hold(x - dx)) level = kShares[share].AddedTo(level, errors[x - dx]);
+            }
+            row[x] = level;
+        }
+    }
+
+    int width_;
+    std::array<Columns, kShares.size()> givers_;  // of each share
+    Columns middle_;                              // the pixels that take every share
+};
+
+template <size_t kFilter>
+void Diffuse(Bitmap& picture) {
+    constexpr const Kernel& kernel = kKernels[kFilter];
     const RowSpread rowSpread(kernel);
     const RowSpread lastRowSpread(kernel.spreadsInLastRow ? kernel : Kernel{});
-    const std::vector<Pass> passes = PassesOf(kernel, picture.Width());
+    const LaterRow<kFilter, 1> nextRow(picture.Width());
+    const LaterRow<kFilter, 2> rowAfterNext(picture.Width());
     std::vector<Error> errors(picture.Width());
 
     for (int y = picture.Height() - 1; y >= 0; --y) {
         (y > 0 ? rowSpread : lastRowSpread).Apply(picture.Row(y), errors);
-        for (const Pass& pass : passes) {
-            if (y >= pass.dr) Spread(errors, pass, picture.Row(y - pass.dr));
-        }
+        if (y >= 1) nextRow.HandOn(errors, picture.Row(y - 1));
+        if (y >= 2) rowAfterNext.HandOn(errors, picture.Row(y - 2));
     }
+}
+
+// One Diffuse for each kernel.
+constexpr auto kDiffusers = []<size_t... kFilter>(std::index_sequence<kFilter...>) {
+    return std::array{&Diffuse<kFilter>...};
+}(std::make_index_sequence<kKernels.size()>());
+
+}  // namespace
+
+void ProcessFilter(Bitmap& picture, WORD wPhotoFilter) {
+    kDiffusers[std::min<WORD>(wPhotoFilter, kFilterStucki)](picture);
     kBitmapLog(L"Bitmap::ProcessFilter() Ende");
 }
 
