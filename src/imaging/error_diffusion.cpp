@@ -83,6 +83,17 @@ BYTE Clipped(Error level) {
     return std::clamp<Error>(level, 0, 255);
 }
 
+// A row on its way from levels to dots: how far it has come, and what the pixels before hand on to the next ones.
+struct RowWalk {
+    std::span<BYTE> row;
+    std::span<Error> errors;  // what each pixel hands on to the rows after
+    int x = 0;
+    // As wide as an address, so that adding them to a level needs no widening on the way to the next look-up.
+    ptrdiff_t fromLast = 0;
+    ptrdiff_t fromLastButOne = 0;
+    ptrdiff_t forNextButOne = 0;
+};
+
 // The shares within a pixel's own row. This is the only step in which a pixel has to wait for the one before it, so
 // everything is looked up, the dot and the error for the later rows too.
 class RowSpread {
@@ -99,9 +110,13 @@ public:
         }
     }
 
-    // Turns the levels of a row into dots, and notes what each pixel hands on to the rows after.
-    void Apply(std::span<BYTE> row, std::span<Error> errors) const {
-        handsOnTwo_ ? ApplyShares<true>(row, errors) : ApplyShares<false>(row, errors);
+    // Takes a row `count` pixels further.
+    void Walk(RowWalk& walk, int count) const { handsOnTwo_ ? Walk<true>(walk, count) : Walk<false>(walk, count); }
+
+    // Takes two rows of the same width `count` pixels further at once, so that the waits of one overlap those of the
+    // other.
+    void Walk(RowWalk& first, RowWalk& second, int count) const {
+        handsOnTwo_ ? Walk<true>(first, second, count) : Walk<false>(first, second, count);
     }
 
 private:
@@ -120,22 +135,41 @@ private:
 
     // Without a share two pixels ahead, a pixel waits for a single look-up.
     template <bool kHandsOnTwo>
-    void ApplyShares(std::span<BYTE> row, std::span<Error> errors) const {
-        const ptrdiff_t afterNextEnd = std::ssize(row) - afterNextMargin_;
-        ptrdiff_t fromLast = 0;
-        ptrdiff_t fromLastButOne = 0;
-        ptrdiff_t forNextButOne = 0;
-        for (ptrdiff_t x = 0; x < std::ssize(row); ++x) {
-            BYTE level = row[x];
-            if constexpr (kHandsOnTwo) level = OutcomeOf(level + fromLastButOne).level;
-            const Outcome& outcome = OutcomeOf(level + fromLast);
-            fromLast = outcome.next;
-            if constexpr (kHandsOnTwo) {
-                fromLastButOne = std::exchange(forNextButOne, x < afterNextEnd ? outcome.afterNext : 0);
-            }
-            row[x] = outcome.dot;
-            errors[x] = outcome.error;
+    void Step(RowWalk& walk, int afterNextEnd) const {
+        const int x = walk.x++;
+        BYTE level = walk.row[x];
+        if constexpr (kHandsOnTwo) level = OutcomeOf(level + walk.fromLastButOne).level;
+        const Outcome& outcome = OutcomeOf(level + walk.fromLast);
+        walk.fromLast = outcome.next;
+        if constexpr (kHandsOnTwo) {
+            walk.fromLastButOne = std::exchange(walk.forNextButOne, x < afterNextEnd ? outcome.afterNext : 0);
         }
+        walk.row[x] = outcome.dot;
+        walk.errors[x] = outcome.error;
+    }
+
+    // The walks are copied, so that the compiler can see that writing the rows leaves them alone.
+    template <bool kHandsOnTwo>
+    void Walk(RowWalk& walk, int count) const {
+        RowWalk copy = walk;
+        const int afterNextEnd = std::ssize(copy.row) - afterNextMargin_;
+        for (int step = 0; step < count; ++step) {
+            Step<kHandsOnTwo>(copy, afterNextEnd);
+        }
+        walk = copy;
+    }
+
+    template <bool kHandsOnTwo>
+    void Walk(RowWalk& first, RowWalk& second, int count) const {
+        RowWalk firstCopy = first;
+        RowWalk secondCopy = second;
+        const int afterNextEnd = std::ssize(firstCopy.row) - afterNextMargin_;
+        for (int step = 0; step < count; ++step) {
+            Step<kHandsOnTwo>(firstCopy, afterNextEnd);
+            Step<kHandsOnTwo>(secondCopy, afterNextEnd);
+        }
+        first = firstCopy;
+        second = secondCopy;
     }
 
     std::array<Outcome, 256 + 2 * kOvershoot> outcomes_;
@@ -161,6 +195,7 @@ struct Columns {
     int end;
 
     bool Hold(int x) const { return x >= first && x < end; }
+    Columns Within(Columns other) const { return {std::max(first, other.first), std::min(end, other.end)}; }
 };
 
 // The shares for row dr after a pixel's own, which each pixel of that row takes in one go. They are constants, so
@@ -179,12 +214,12 @@ public:
         }
     }
 
-    // Hands the errors of a row on to the row dr after it.
-    void HandOn(std::span<const Error> errors, std::span<BYTE> row) const {
+    // Hands the errors of a row on to the takers in the row dr after it.
+    void HandOn(std::span<const Error> errors, std::span<BYTE> row, Columns takers) const {
         if constexpr (kShares.empty()) return;
-        TakeEveryShare(errors, row, middle_);
-        TakeGivenShares(errors, row, {0, std::min(middle_.first, width_)});
-        TakeGivenShares(errors, row, {std::max(middle_.first, middle_.end), width_});
+        TakeEveryShare(errors, row, takers.Within(middle_));
+        TakeGivenShares(errors, row, takers.Within({0, middle_.first}));
+        TakeGivenShares(errors, row, takers.Within({std::max(middle_.first, middle_.end), width_}));
     }
 
 private:
@@ -228,20 +263,77 @@ private:
     Columns middle_;                              // the pixels that take every share
 };
 
+// Diffuses a picture with one of the kernels.
+template <size_t kFilter>
+class Diffusion {
+public:
+    explicit Diffusion(Bitmap& picture)
+        : picture_(picture),
+          width_(picture.Width()),
+          rowSpread_(kKernels[kFilter]),
+          lastRowSpread_(kKernels[kFilter].spreadsInLastRow ? kKernels[kFilter] : Kernel{}),
+          nextRow_(width_),
+          rowAfterNext_(width_),
+          errors_(width_),
+          errorsOfSecond_(width_) {}
+
+    void Run() {
+        int y = picture_.Height() - 1;
+        for (; y >= 2; y -= 2) {
+            DiffusePair(y);
+        }
+        for (; y >= 0; --y) {
+            DiffuseRow(y);
+        }
+    }
+
+private:
+    // How far the first row of a pair runs ahead of the second, and how far they then go together: the second row
+    // can take a pixel once the first has handed it all its shares.
+    static constexpr int kStride = 128;
+    static constexpr int kLead = kStride + kWidestSpread;
+
+    void DiffuseRow(int y) {
+        RowWalk walk{picture_.Row(y), errors_};
+        (y > 0 ? rowSpread_ : lastRowSpread_).Walk(walk, width_);
+        if (y >= 1) nextRow_.HandOn(errors_, picture_.Row(y - 1), {0, width_});
+        if (y >= 2) rowAfterNext_.HandOn(errors_, picture_.Row(y - 2), {0, width_});
+    }
+
+    // Rows y and y - 1, neither of them the last. The second row follows the first at a distance, walking at its side.
+    void DiffusePair(int y) {
+        RowWalk first{picture_.Row(y), errors_};
+        RowWalk second{picture_.Row(y - 1), errorsOfSecond_};
+        rowSpread_.Walk(first, std::min(kLead, width_));
+        int handedOn = 0;  // the pixels of the second row that have their shares from the first
+        while (first.x < width_) {
+            const int complete = first.x - kWidestSpread;
+            nextRow_.HandOn(errors_, second.row, {handedOn, complete});
+            handedOn = complete;
+            rowSpread_.Walk(first, second, std::min(kStride, width_ - first.x));
+        }
+        nextRow_.HandOn(errors_, second.row, {handedOn, width_});
+        rowSpread_.Walk(second, width_ - second.x);
+
+        // In the order in which the two rows would have handed them on one after the other.
+        rowAfterNext_.HandOn(errors_, picture_.Row(y - 2), {0, width_});
+        nextRow_.HandOn(errorsOfSecond_, picture_.Row(y - 2), {0, width_});
+        if (y >= 3) rowAfterNext_.HandOn(errorsOfSecond_, picture_.Row(y - 3), {0, width_});
+    }
+
+    Bitmap& picture_;
+    int width_;
+    RowSpread rowSpread_;
+    RowSpread lastRowSpread_;
+    LaterRow<kFilter, 1> nextRow_;
+    LaterRow<kFilter, 2> rowAfterNext_;
+    std::vector<Error> errors_;
+    std::vector<Error> errorsOfSecond_;
+};
+
 template <size_t kFilter>
 void Diffuse(Bitmap& picture) {
-    constexpr const Kernel& kernel = kKernels[kFilter];
-    const RowSpread rowSpread(kernel);
-    const RowSpread lastRowSpread(kernel.spreadsInLastRow ? kernel : Kernel{});
-    const LaterRow<kFilter, 1> nextRow(picture.Width());
-    const LaterRow<kFilter, 2> rowAfterNext(picture.Width());
-    std::vector<Error> errors(picture.Width());
-
-    for (int y = picture.Height() - 1; y >= 0; --y) {
-        (y > 0 ? rowSpread : lastRowSpread).Apply(picture.Row(y), errors);
-        if (y >= 1) nextRow.HandOn(errors, picture.Row(y - 1));
-        if (y >= 2) rowAfterNext.HandOn(errors, picture.Row(y - 2));
-    }
+    Diffusion<kFilter>(picture).Run();
 }
 
 // One Diffuse for each kernel.
