@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 #include "imaging/filters.h"
 #include "imaging/palettes.h"
@@ -76,12 +75,20 @@ Classifier::Kind Classifier::ClassifyPixel(RGBQUAD colour) const {
     return kind;
 }
 
-// The arithmetic has a loop of its own, free of table look-ups, so that the compiler takes several pixels at once.
+// A part at a time, so that the kinds of its colours fit on the stack.
 void Classifier::ClassifyRow(std::span<const RGBQUAD> colours, std::span<BYTE> indices) const {
-    std::vector<Kind> kinds(colours.size());
+    for (size_t start = 0; start < colours.size(); start += kLongestPart) {
+        const size_t length = std::min(kLongestPart, colours.size() - start);
+        ClassifyPart(colours.subspan(start, length), indices.subspan(start, length));
+    }
+}
+
+// The arithmetic has a loop of its own, free of table look-ups, so that the compiler takes several pixels at once.
+void Classifier::ClassifyPart(std::span<const RGBQUAD> colours, std::span<BYTE> indices) const {
+    std::array<Kind, kLongestPart> kindsOfPart;
+    const auto kinds = std::span(kindsOfPart).first(colours.size());
     std::ranges::transform(colours, kinds.begin(), [this](RGBQUAD colour) { return ClassifyPixel(colour); });
-    std::ranges::transform(kinds, indices.first(kinds.size()).begin(),
-                           [this](Kind kind) { return indexOfKind_[kind]; });
+    std::ranges::transform(kinds, indices.begin(), [this](Kind kind) { return indexOfKind_[kind]; });
     if (toleranceSquared_ == 0) return;
     for (size_t x = 0; x < colours.size(); ++x) {
         const bool nearRibbon = DistanceSquared(colours[x], ribbonColour_) < toleranceSquared_;

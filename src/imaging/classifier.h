@@ -30,7 +30,10 @@ private:
     static constexpr Kind kBlack = kLightestGrey + 2;
     static constexpr Kind kWhite = kLightestGrey + 3;
 
+    static constexpr size_t kLongestPart = 256;
+
     Kind ClassifyPixel(RGBQUAD colour) const;
+    void ClassifyPart(std::span<const RGBQUAD> colours, std::span<BYTE> indices) const;
 
     std::array<BYTE, kWhite + 1> indexOfKind_;
     uint16_t nearWhiteSum_;

@@ -114,12 +114,12 @@ const std::vector<Share> kSharesOfFilter[] = {
 // clang-format on
 
 // Measures a share on white paper, which swallows all others: the taker is darkened until it gets a dot. With `invert`
-// at 255 the picture is its own negative, and so the error is -127.
-int MeasureShare(WORD filter, int x, int dx, int dr, BYTE invert) {
+// at 255 the picture is its own negative, and so the error is -127. The giver lies in the row `giver` of the picture.
+int MeasureShare(WORD filter, int x, int dx, int dr, BYTE invert, SIZE size = {16, 3}, int giver = 2) {
     for (int amount = 0;; ++amount) {
-        Bitmap picture = Flat(16, 3, 255 ^ invert);
-        picture.Row(2)[x] = 127 ^ invert;
-        BYTE& taker = picture.Row(2 - dr)[x + dx];
+        Bitmap picture = Flat(size.cx, size.cy, 255 ^ invert);
+        picture.Row(giver)[x] = 127 ^ invert;
+        BYTE& taker = picture.Row(giver - dr)[x + dx];
         taker = (127 - amount) ^ invert;
         ProcessFilter(picture, filter);
         if (taker == invert) return amount;
@@ -141,6 +141,30 @@ TEST(Dithering, EachPhotoFilterHandsOnItsSharesFromTheRightColumns) {
                     SCOPED_TRACE(testing::PrintToString(std::tuple(filter, x, dx, dr)));
                     EXPECT_EQ(MeasureShare(filter, x, dx, dr, 0), ExpectedShare(filter, x, dx, dr));
                     EXPECT_EQ(MeasureShare(filter, x, dx, dr, 255), ExpectedShare(filter, x, dx, dr));
+                }
+            }
+        }
+    }
+}
+
+int AmountOfShare(WORD filter, int dx, int dr) {
+    for (const Share& share : kSharesOfFilter[filter]) {
+        if (share.dx == dx && share.dr == dr) return share.amount;
+    }
+    return 0;
+}
+
+TEST(Dithering, ARowTakesEveryShareFromTheRowBeforeWhileThatIsStillOnItsWay) {
+    // The bottom two of four rows are diffused together, the upper of them following the lower at a distance. Around
+    // the column 131, the lower one hands on what it has done so far, and both go on.
+    for (WORD filter = 0; filter <= kFilterStucki; ++filter) {
+        for (const int giver : {3, 2}) {
+            for (int x = 128; x <= 134; ++x) {
+                for (int dr = 0; dr <= 2; ++dr) {
+                    for (int dx = dr == 0 ? 1 : -3; dx <= 3; ++dx) {
+                        SCOPED_TRACE(testing::PrintToString(std::tuple(filter, giver, x, dx, dr)));
+                        EXPECT_EQ(MeasureShare(filter, x, dx, dr, 0, {300, 4}, giver), AmountOfShare(filter, dx, dr));
+                    }
                 }
             }
         }
