@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "imaging/bitmap_log.h"
+#include "support/log_modules.h"
 
 namespace zt {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "imaging/bitmap_log.h"
 #include "imaging/palettes.h"
 #include "imaging/tone.h"
+#include "support/log_modules.h"
 
 namespace zt {
 namespace {

@@ -4,9 +4,9 @@
 #include <utility>
 #include <vector>
 
-#include "imaging/bitmap_log.h"
 #include "imaging/dithering.h"
 #include "imaging/filters.h"
+#include "support/log_modules.h"
 
 namespace zt {
 namespace {

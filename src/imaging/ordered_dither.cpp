@@ -1,9 +1,9 @@
 // The graphic filters: each pixel is compared with a threshold from a small matrix that tiles the picture.
 #include <algorithm>
 
-#include "imaging/bitmap_log.h"
 #include "imaging/dithering.h"
 #include "imaging/filters.h"
+#include "support/log_modules.h"
 
 namespace zt {
 namespace {

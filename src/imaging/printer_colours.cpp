@@ -2,9 +2,9 @@
 
 #include <functional>
 
-#include "imaging/bitmap_log.h"
 #include "imaging/palettes.h"
 #include "imaging/separation.h"
+#include "support/log_modules.h"
 
 namespace zt {
 namespace {
