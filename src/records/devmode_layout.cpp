@@ -6,9 +6,9 @@
 
 namespace zt {
 
-#define PINNED(field, offset, width)                                                                              \
-    static_assert(offsetof(ZT_DEVMODE, field) == (offset) && sizeof(std::declval<ZT_DEVMODE>().field) == (width), \
-                  #field)
+#define PINNED_IN(record, field, offset, width) \
+    static_assert(offsetof(record, field) == (offset) && sizeof(std::declval<record>().field) == (width), #field)
+#define PINNED(field, offset, width) PINNED_IN(ZT_DEVMODE, field, offset, width)
 
 PINNED(dmOEMExtra.dwSize, 0, 4);
 PINNED(dmOEMExtra.dwSignature, 4, 4);
@@ -213,23 +213,19 @@ PINNED(szInstallierte_Schriftart_2, 3352, 528);
 PINNED(reserved3880, 3880, 12);
 static_assert(sizeof(ZT_DEVMODE) == 3892);
 
-#undef PINNED
-#define PINNED(field, offset, width)                                                                                \
-    static_assert(offsetof(DevmodeFtkn, field) == (offset) && sizeof(std::declval<DevmodeFtkn>().field) == (width), \
-                  #field)
-
-PINNED(wPrioritaet, 0, 2);
-PINNED(wDruckmodus, 2, 2);
-PINNED(wFarbband, 4, 2);
-PINNED(wForceColor, 6, 2);
-PINNED(dwDocFeatures, 8, 4);
-PINNED(wFormSizeID, 12, 2);
-PINNED(reserved14, 14, 2);
-PINNED(EnableUserForm, 16, 4);
-PINNED(wAutoCollateOff, 20, 2);
-PINNED(reserved22, 22, 2);
+PINNED_IN(DevmodeFtkn, wPrioritaet, 0, 2);
+PINNED_IN(DevmodeFtkn, wDruckmodus, 2, 2);
+PINNED_IN(DevmodeFtkn, wFarbband, 4, 2);
+PINNED_IN(DevmodeFtkn, wForceColor, 6, 2);
+PINNED_IN(DevmodeFtkn, dwDocFeatures, 8, 4);
+PINNED_IN(DevmodeFtkn, wFormSizeID, 12, 2);
+PINNED_IN(DevmodeFtkn, reserved14, 14, 2);
+PINNED_IN(DevmodeFtkn, EnableUserForm, 16, 4);
+PINNED_IN(DevmodeFtkn, wAutoCollateOff, 20, 2);
+PINNED_IN(DevmodeFtkn, reserved22, 22, 2);
 static_assert(sizeof(DevmodeFtkn) == 24);
 
 #undef PINNED
+#undef PINNED_IN
 
 }  // namespace zt

@@ -36,12 +36,17 @@ struct Layout {
     size_t fontNamesAt;
 };
 
+// clang-format off
 constexpr Layout kLayouts[] = {
-    {k233, 233, 0x3302, kSizeOf233, kAbsent, kAbsent}, {k240, 240, 0x4002, kSizeOf240And241, 264, 1448},
-    {k241, 241, 0x4102, kSizeOf240And241, 264, 1448},  {k242, 242, 0x4202, kSizeOf242And252, 304, 1488},
-    {k252, 252, 0x5202, kSizeOf242And252, 304, 1488},  {k260, 260, 0x6200, kSizeOf260And262, 308, 1492},
-    {k262, 262, 0x6202, kSizeOf260And262, 308, 1492},
+    {k233, 233, 0x3302, kSizeOf233,       kAbsent, kAbsent},
+    {k240, 240, 0x4002, kSizeOf240And241, 264,     1448},
+    {k241, 241, 0x4102, kSizeOf240And241, 264,     1448},
+    {k242, 242, 0x4202, kSizeOf242And252, 304,     1488},
+    {k252, 252, 0x5202, kSizeOf242And252, 304,     1488},
+    {k260, 260, 0x6200, kSizeOf260And262, 308,     1492},
+    {k262, 262, 0x6202, kSizeOf260And262, 308,     1492},
 };
+// clang-format on
 
 // Layout 2.6.2 brought the scaling, which is never below 50 percent.
 bool HasScaling(const ZT_DEVMODE& dm) {

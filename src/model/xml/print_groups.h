@@ -7,7 +7,8 @@
 
 namespace zt {
 
-// The print parameters that come without limits: the modes of cutter and dispenser, and a second scan position.
+// The print parameters that come without limits: the modes of cutter and dispenser, the cutter's interval, and a
+// second scan position.
 void GetPrintParamFromXML(const XmlFile& xml, ZT_DEVMODE& dm);
 
 // The values of a print-limits record, print and colour, into the fields of the devmode that keep them.

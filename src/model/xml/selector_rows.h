@@ -65,7 +65,7 @@ struct SelectorTable {
         }
     }
 
-    // The item of the values, tied to the devmode.
+    // The item of the values, tied to the devmode; rows that the devmode has no place for are left out.
     Item ItemOf(ZT_DEVMODE& dm) const {
         Item result{item, {}};
         for (const auto& row : rows) {

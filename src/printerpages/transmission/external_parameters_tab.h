@@ -19,8 +19,8 @@ struct FileKind {
 struct FileUse {
     DWORD& use;
     StoredPath& path;
-    // Looked at when the tab is built and when the user names or opens a file, not after every input: a look at a file
-    // on a server can take long.
+    // Looked at when the tab is built, when the list is set to use a file and when the prefix file is chosen or
+    // edited, not after every input: a look at a file on a server can take long.
     bool fileWillDo = false;
 
     // The one rule of the row: it is open while the list uses a file that will do.
