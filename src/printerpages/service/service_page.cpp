@@ -9,8 +9,8 @@
 namespace zt {
 namespace {
 
-// A choice of language takes effect at once, but rewrites only the label beside it and the list of commands; the rest
-// of the sheet follows as it is shown again.
+// A choice of language takes effect at once, but rewrites only the tab's labels and the list of commands; the rest of
+// the sheet follows as it is shown again.
 class LanguageTab : public PrinterTab {
 public:
     LanguageTab(PrinterPage& page, const CommandsTab& commands) : PrinterTab(page), commands_(commands) {}
@@ -20,13 +20,12 @@ private:
     static constexpr LONG kAutomatic = 0;
 
     void Describe() override {
-        languageChosen_ = false;
-        Add(ChoiceRow{.label = {IDC_LABEL_1, Say(Text::LanguageSelection)},
+        Add(ChoiceRow{.label = {IDC_LABEL_1, Text::LanguageSelection},
                       .list = kModeList,
                       .value = param.prnInterface.dwSprachModus,
                       .choices = {Text::Automatic, Text::Manual}});
         Add(ChoiceRow{
-            .label = {IDC_LABEL_2, [this] { return languageChosen_ ? Text::LanguageSelection : Text::Language; }},
+            .label = {IDC_LABEL_2, Text::Language},
             .list = IDC_COMBO_DATEN_2,
             .value = param.prnInterface.dwSprache,
             .choices = {Text::LanguageGerman, Text::LanguageEnglish, ShownWhileStored(L"Español", kLanguageSpanish),
@@ -35,7 +34,6 @@ private:
             .onChoice =
                 [this](LONG dwSprache) {
                     ui.dwSprachOffset = OffsetOfLanguage(dwSprache);
-                    languageChosen_ = true;
                     commands_.DruckerbefehleListeFuellen();
                 }});
     }
@@ -51,7 +49,6 @@ private:
     }
 
     const CommandsTab& commands_;
-    bool languageChosen_ = false;
 };
 
 class ServicePage : public PrinterPage {

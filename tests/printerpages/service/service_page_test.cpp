@@ -13,8 +13,11 @@ TEST(ServicePage, ALanguageChoiceActsAtOnceAndHoldsOnBothSheets) {
     EXPECT_FALSE(sheet.Enabled(kLanguage) || sheet.Enabled(6151));
     sheet.Choose(kMode, L"Manual");
     sheet.Choose(kLanguage, L"English");
+    EXPECT_EQ(sheet.Text(6150), L"Language selection:");
+    EXPECT_EQ(sheet.Text(6151), L"Language:");
     sheet.Choose(kLanguage, L"German");
-    EXPECT_EQ(sheet.Text(6151), L"Sprachauswahl:");
+    EXPECT_EQ(sheet.Text(6150), L"Sprachauswahl:");
+    EXPECT_EQ(sheet.Text(6151), L"Sprache:");
     sheet.ClickTab(2);
     EXPECT_EQ(sheet.Items(5136).back(), L"Uhrzeit einstellen");
     sheet.Ok();
@@ -27,15 +30,16 @@ TEST(ServicePage, ALanguageChoiceActsAtOnceAndHoldsOnBothSheets) {
     EXPECT_THAT(fixture.OpenJobSheet().PageTitles(), testing::Contains(L"Drucken"));
 }
 
-TEST(ServicePage, ALanguageChoiceRewritesItsOwnLabelAndTheCommandsWithTheFirstChosen) {
+TEST(ServicePage, ALanguageChoiceRewritesTheTabsLabelsAndTheCommandsWithTheFirstChosen) {
     const ServiceFixture fixture;
     SheetDriver sheet = fixture.OpenServiceTab(2);
     sheet.Choose(5136, 2);
     sheet.ClickTab(3);
     sheet.Choose(kMode, L"Manual");
+    EXPECT_EQ(sheet.Text(6151), L"Language:");
     sheet.Choose(kLanguage, L"German");
-    EXPECT_EQ(sheet.Text(6150), L"Language selection:");
-    EXPECT_EQ(sheet.Text(6151), L"Sprachauswahl:");
+    EXPECT_EQ(sheet.Text(6150), L"Sprachauswahl:");
+    EXPECT_EQ(sheet.Text(6151), L"Sprache:");
     EXPECT_EQ(sheet.Items(5136).back(), L"Uhrzeit einstellen");
     EXPECT_EQ(sheet.Selection(5136), 0);
     sheet.ClickTab(2);
