@@ -1,5 +1,6 @@
 // What all pages have in common, shown on the print page.
 #include "pagekit/pictures.h"
+#include "support/language.h"
 #include "tests/fixtures/sheet_fixture.h"
 #include "tests/fixtures/stored_values.h"
 
@@ -184,6 +185,35 @@ TEST(PagePattern, PlacedRowsScaleWithTheScreen) {
     sheet.GoToPage(kPrintPage);
     // (157, 71 - 4), 127 x 20 at 96 dpi
     EXPECT_THAT(sheet.Rect(6112), testing::FieldsAre(196, 84, 196 + 159, 84 + 25));
+}
+
+RECT InPixels(const SheetDriver& sheet, RECT dialogUnits) {
+    sheet.Run([&] { MapDialogRect(sheet.window(), &dialogUnits); });
+    return dialogUnits;
+}
+
+// Every template's first row stands at 42 units, level with the limit frame's top where the page has one.
+TEST(PagePattern, TheTemplatesShareOneGridOfRows) {
+    const struct {
+        const wchar_t* model;
+        SheetKind kind;
+        int page, firstInput;
+        bool limitFrame;
+    } pages[] = {
+        {L"TRELL210", SheetKind::Job, 5109, 6100, true},      {L"TRELL210", SheetKind::Job, 5114, 6220, true},
+        {L"TRELL210", SheetKind::Job, 5107, 6220, false},     {L"KRM4", SheetKind::Job, 5110, 6100, true},
+        {L"TRELL210", SheetKind::Printer, 5111, 6220, false},
+    };
+    for (const DWORD language : {kLanguageGerman, kLanguageEnglish}) {
+        for (const auto& [model, kind, page, firstInput, limitFrame] : pages) {
+            const SheetFixture fixture(model);
+            fixture.ChooseLanguage(language);
+            SheetDriver sheet(fixture.plugin, fixture.printer, kind);
+            sheet.GoToPage(page);
+            EXPECT_EQ(sheet.Rect(firstInput).top, InPixels(sheet, {0, 42, 0, 54}).top) << page;
+            if (limitFrame) EXPECT_EQ(sheet.Rect(6261).top, sheet.Rect(firstInput).top) << page;
+        }
+    }
 }
 
 TEST(PrinterPictures, TheFirstCodeInTheTableDecides) {

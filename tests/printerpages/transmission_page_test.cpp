@@ -2,6 +2,7 @@
 #include "platform/file.h"
 #include "printerpages/transmission/start_stop_dialog.h"
 #include "printerpages/transmission/stored_paths.h"
+#include "support/language.h"
 #include "tests/fixtures/sheet_fixture.h"
 #include "tests/fixtures/stored_values.h"
 
@@ -139,6 +140,29 @@ TEST(TransmissionPage, TheMiddleRowsOfEachTabStandAtTheirPlaces) {
     SheetDriver sheet = larger.Open(kProtocol);
     EXPECT_EQ(sheet.Rect(6222).top, 124);
     EXPECT_EQ(sheet.Rect(6222).left, sheet.Rect(6220).left);
+}
+
+// At 96 dpi a dialog unit is a pixel and a half across.
+TEST(TransmissionPage, ListsAndPathsMakeOneColumnAndTheStopSignKeepsClearOfItsEdit) {
+    for (const DWORD language : {kLanguageGerman, kLanguageEnglish}) {
+        Transmission fixture;
+        fixture.ChooseLanguage(language);
+        SheetDriver sheet = fixture.Open(kParameters);
+        const RECT column = sheet.Rect(6221);
+        EXPECT_EQ(column.right - column.left, 210);
+        for (const int inColumn : {6224, 6330, 6331}) {
+            EXPECT_EQ(sheet.Rect(inColumn).right, column.right) << inColumn;
+        }
+        EXPECT_EQ(sheet.Rect(6227).right, column.right + 3);  // for its longest entry
+
+        sheet.ClickTab(kProtocol);
+        fixture.user.WorkDialog([](DialogDriver& dialog) {
+            EXPECT_LT(dialog.Rect(6151).right, dialog.Rect(5146).left);
+            EXPECT_LT(dialog.Rect(6150).right, dialog.Rect(5145).left);
+            dialog.Click(IDCANCEL);
+        });
+        sheet.Choose(6222, 2);
+    }
 }
 
 TEST(TransmissionPage, EachTabHasItsHelpAndNeedsTheRightToManageThePrinter) {

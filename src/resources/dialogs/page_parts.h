@@ -30,11 +30,15 @@
 
 #define NOTE(id) LTEXT "", id, 12, 204, 310, 16, SS_NOPREFIX
 
-// The same places to which Tab::PlaceRow moves a row.
-#define ROW_Y(row) (26 + 18 * (row))
-#define LABEL_AT(id, row, x, width) LTEXT " ", id, x, ROW_Y(row) + 2, width, 10, SS_NOPREFIX
-#define EDIT_AT(id, row, x, width) EDITTEXT id, x, ROW_Y(row), width, 12, ES_AUTOHSCROLL
-#define LIST_AT(id, row, x, width) COMBOBOX id, x, ROW_Y(row), width, 160, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP
+// The grid of rows, level with the limit frame's top. Tab::PlaceRow moves a row to the same places, given in 96-dpi
+// pixels for each resolution (pagekit/screen.cpp).
+#define ROW_Y(row) (24 + 18 * (row))
+#define LABEL_AT_Y(id, y, x, width) LTEXT " ", id, x, (y) + 2, width, 10, SS_NOPREFIX
+#define EDIT_AT_Y(id, y, x, width) EDITTEXT id, x, y, width, 12, ES_AUTOHSCROLL
+#define LIST_AT_Y(id, y, x, width) COMBOBOX id, x, y, width, 160, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP
+#define LABEL_AT(id, row, x, width) LABEL_AT_Y(id, ROW_Y(row), x, width)
+#define EDIT_AT(id, row, x, width) EDIT_AT_Y(id, ROW_Y(row), x, width)
+#define LIST_AT(id, row, x, width) LIST_AT_Y(id, ROW_Y(row), x, width)
 
 #define ROW_LABEL(id, row) LABEL_AT(id, row, 16, 95)
 #define ROW_EDIT(id, row) EDIT_AT(id, row, 112, 92)
