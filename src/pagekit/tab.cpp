@@ -15,7 +15,8 @@ constexpr int kRowPitch = 29;
 constexpr int kRowHeight = 20;
 constexpr int kLabelBelowInput = 3;
 constexpr int kGapBehindLabel = 2;
-constexpr int kUnitWidth = 32;
+constexpr int kLabelWidth = 130;
+constexpr int kUnitWidth = 30;
 
 }  // namespace
 
@@ -120,6 +121,10 @@ Box Tab::InputBox(int place, int width) const {
     return {layout.valueColumn, layout.lLayoutKorrektur + kFirstInputY + kRowPitch * (place - 1), width, kRowHeight};
 }
 
+int Tab::LabelWidth(int /*label*/) const {
+    return kLabelWidth;
+}
+
 int Tab::UnitWidth() const {
     return kUnitWidth;
 }
@@ -129,7 +134,9 @@ void Tab::PlaceRow(const Row& row, int place, int raisedBy) const {
     Box input = InputBox(place, dialog.IsList(row.input) ? layout.listWidth : layout.editWidth);
     input.y -= raisedBy;
     const int y = input.y + kLabelBelowInput;
-    const int labelWidth = layout.valueColumn - layout.labelColumn - kGapBehindLabel;
+    // Where the value column stands closer, as at 120 dpi, a label keeps clear of its input.
+    const int labelWidth =
+        std::min(LabelWidth(row.label.id), layout.valueColumn - layout.labelColumn - kGapBehindLabel);
     if (row.label.id) dialog.SetWindowPosEx(row.label.id, {layout.labelColumn, y, labelWidth, kRowHeight});
     dialog.SetWindowPosEx(row.input, input);
     if (row.unit.id) dialog.SetWindowPosEx(row.unit.id, {layout.unitColumn, y, UnitWidth(), kRowHeight});

@@ -64,7 +64,8 @@ protected:
     void GiveSecondLine(int label) const;
     // Where the input of a place begins, in 96-dpi pixels: for rows that divide it between several controls.
     Box InputBox(int place, int width) const;
-    // How wide the units are that the rows take along, in 96-dpi pixels.
+    // How wide a row's label and the units that the rows take along are, in 96-dpi pixels.
+    virtual int LabelWidth(int label) const;
     virtual int UnitWidth() const;
 
     std::optional<LONG> Chosen(int list) const { return dialog.Chosen(list); }

@@ -22,6 +22,9 @@ public:
     using PrinterTab::PrinterTab;
 
 private:
+    // Eleven more than the row places give: "Transferbandüberwachung:" needs 151 pixels in the wider of the Tahomas.
+    int LabelWidth(int /*label*/) const override { return 151; }
+
     void Describe() override {
         Add(ChoiceRow{.label = {IDC_LABEL_1, Text::LabelPhotocell},
                       .list = IDC_COMBO_DATEN_1,

@@ -1,6 +1,7 @@
 // The device options page and the print-module page.
 #include "jobpages/devices/first_view.h"
 #include "records/features.h"
+#include "support/language.h"
 #include "tests/fixtures/sheet_fixture.h"
 #include "tests/fixtures/stored_values.h"
 
@@ -254,6 +255,29 @@ TEST(PrintModulePage, ContinuousType) {
     EXPECT_EQ(sheet.Text(kLimitLine), L"0.0 ... 0.0 ... 999.9 ms");
     sheet.Ok();
     EXPECT_THAT((StoredAt<DWORD, 4>(fixture, 2160)), ElementsAre(3, 25, 1, 1));
+}
+
+// In 96-dpi pixels: the values stand below the mode, 29 apart; labels are 90 wide, the dispenser's level 100, and
+// units 22, which "mm" needs.
+TEST(DeviceOptionsPage, TheDispenserAndTheCutterPlaceTheirRowsBelowTheMode) {
+    using testing::FieldsAre;
+    for (const DWORD language : {kLanguageGerman, kLanguageEnglish}) {
+        const SheetFixture fixture(L"TRELL210");
+        fixture.ChooseLanguage(language);
+        SheetDriver sheet = fixture.OpenJobSheet();
+        sheet.GoToPage(kDevicesPage);
+        EXPECT_THAT(sheet.Rect(6150), FieldsAre(24, 103, 24 + 90, 123));
+        EXPECT_THAT(sheet.Rect(6110), FieldsAre(168, 100, 168 + 138, 120));
+        EXPECT_THAT(sheet.Rect(6190), FieldsAre(310, 103, 310 + 22, 123));
+        EXPECT_THAT(sheet.Rect(6151), FieldsAre(24, 132, 24 + 100, 152));
+
+        sheet.ClickTab(2);
+        for (const int label : {6102, 6150, 6151, 6152, 6153}) {
+            EXPECT_EQ(sheet.Rect(label).right - sheet.Rect(label).left, 90) << label;
+        }
+        EXPECT_EQ(sheet.Rect(6153).top, 103 + 4 * 29);
+        EXPECT_EQ(sheet.Rect(6193).right - sheet.Rect(6193).left, 22);
+    }
 }
 
 // In 96-dpi pixels: the values stand below the mode, 29 apart, and units are 32 wide.

@@ -13,6 +13,10 @@ protected:
     DeviceTab(JobPage& page, const Device& device, Field mode, LONG modeNotSet)
         : JobTab(page), device_(device), mode_(std::move(mode)), modeNotSet_(modeNotSet) {}
 
+    int LabelWidth(int /*label*/) const override { return 90; }
+    // Two more than the row places give: at 144 dpi "mm" needs 33 pixels in the wider of the Tahomas measured.
+    int UnitWidth() const override { return 22; }
+
     virtual void DescribeValues() = 0;
     virtual Choices Modes() const = 0;
     // Corrects the stored mode before the mode list shows it.
@@ -37,6 +41,7 @@ public:
     explicit DispenserTab(JobPage& page);
 
 private:
+    int LabelWidth(int label) const override;
     void DescribeValues() override;
     Choices Modes() const override;
     void SettleMode() override;

@@ -32,6 +32,11 @@ void DispenserTab::SettleMode() {
     if (byPhotocell && dm.applicator_dwMode != kOff) dm.dispenser_dwMode = kOff;
 }
 
+int DispenserTab::LabelWidth(int label) const {
+    constexpr int kLevelLabelWidth = 100;
+    return label == IDC_LABEL_2 ? kLevelLabelWidth : DeviceTab::LabelWidth(label);
+}
+
 void DispenserTab::DescribeValues() {
     Add(NumberRow{.label = {IDC_LABEL_1, Text::Offset},
                   .edit = IDC_EDIT_OPTIONEN_1,

@@ -10,6 +10,8 @@ public:
     using JobTab::JobTab;
 
 protected:
+    // One more than the row places give: "Rückfahrgeschwindigkeit:" needs 141 pixels in the wider of the Tahomas.
+    int LabelWidth(int /*label*/) const override { return 141; }
     // Two more than the row places give: at 144 dpi "mm/s" needs 47 pixels in the wider of the Tahomas measured.
     int UnitWidth() const override { return 32; }
 
