@@ -2,10 +2,19 @@
 
 #include <gmock/gmock.h>
 
+#include <regex>
+
+#include "model/xml/device_groups.h"
+#include "model/xml/elements.h"
+#include "records/model_flags.h"
+#include "support/text.h"
 #include "tests/fixtures/stored_values.h"
 
 namespace zt {
 namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
 
 constexpr char kDescription[] =
     "<Printer>\r\r\n"
@@ -80,6 +89,78 @@ TEST(XmlReader, OpensTheDescriptionOfThePrintersModel) {
     const XmlValue value = OpenXML(printer.handle()).ReadXML(L"Printer", L"<MasterUnit>");
     EXPECT_EQ(value.status, XmlStatus::NoFile);
     EXPECT_EQ(value.Number(), std::nullopt);
+}
+
+// Where the lookup would take an element from a line other than its own, as "found above sought". It seeks a group by
+// its opening tag from the top of the file, the items and values of a group by their opening tags below the group's,
+// and the elements of an item by their bare name, in any text of the lines below the item's tag. So an element must
+// stand above every other whose name contains its own: <Lift> below <LiftSpeed> would read the wrong line.
+std::vector<std::string> Misread(const XmlFile& xml) {
+    static const std::wregex kTag(LR"(^\s*<(/?)([^<>/!?\s]+)>)");
+    const std::vector<std::wstring>& lines = xml.Lines();
+    std::vector<std::pair<std::wstring, size_t>> open;  // the group and item around a line, and the lines of their tags
+    std::vector<std::wstring> paths(lines.size());      // of the element that opens on each line
+    const auto what = [&](size_t line) { return paths[line].empty() ? lines[line] : paths[line]; };
+    std::vector<std::string> misread;
+    for (size_t line = 0; line < lines.size(); ++line) {
+        std::wsmatch tag;
+        if (!std::regex_search(lines[line], tag, kTag)) continue;
+        const std::wstring name = tag[2];
+        if (tag.length(1) > 0) {
+            if (!open.empty() && open.back().first == name) open.pop_back();
+            continue;
+        }
+        if (name == kRootElement) continue;
+        for (const auto& outer : open) {
+            paths[line] += outer.first + L'/';
+        }
+        paths[line] += name;
+        if (open.size() <= 2) {
+            const std::wstring sought = open.size() == 2 ? name : L"<" + name + L">";
+            const size_t from = open.empty() ? 0 : open.back().second + 1;
+            const auto holds = [&](const std::wstring& text) { return Contains(text, sought); };
+            const size_t found = std::find_if(lines.begin() + from, lines.end(), holds) - lines.begin();
+            if (found != line) misread.push_back(Narrow(what(found) + L" above " + what(line)));
+        }
+        if (!Contains(lines[line], L"</" + name + L">")) open.emplace_back(name, line);
+    }
+    return misread;
+}
+
+// A description is written by hand: the settings writer orders only the files that it writes. The samples are looked
+// for beside the program, as the host does, so that a new one is checked too.
+TEST(XmlReader, EachElementOfEverySampleIsTheFirstThatTheLookupFinds) {
+    const std::vector<std::wstring> models = host::SampleModels();
+    ASSERT_FALSE(models.empty());
+    for (const std::wstring& model : models) {
+        const std::string file = Narrow(model + L".XML");
+        const XmlFile xml = OpenXML(host::ProgramDirectory() + L"\\samples\\" + model + L".XML");
+        ASSERT_TRUE(xml.IsOpen()) << file;
+        EXPECT_THAT(Misread(xml), IsEmpty()) << file;
+    }
+}
+
+TEST(XmlReader, AnElementBelowOneThatContainsItsNameReadsAsZero) {
+    const auto lift = [](const XmlFile& xml) {
+        ZT_DEVMODE dm{};
+        GetDeviceOptionsFromXML(xml, dm, DEVICE_OPTION_KRM_I);
+        return dm.krmi_dwLift;
+    };
+    const auto iType = [](const char* first, const char* second) {
+        return XmlFile(
+            Format("<DeviceOptions>\n\t<iType>\n\t\t%s\n\t\t%s\n\t</iType>\n</DeviceOptions>\n", first, second));
+    };
+    const XmlFile right = iType("<Lift>35</Lift>", "<LiftSpeed>12</LiftSpeed>");
+    EXPECT_THAT(Misread(right), IsEmpty());
+    EXPECT_EQ(lift(right), 35u);
+    const XmlFile wrong = iType("<LiftSpeed>12</LiftSpeed>", "<Lift>35</Lift>");
+    EXPECT_THAT(Misread(wrong), ElementsAre("DeviceOptions/iType/LiftSpeed above DeviceOptions/iType/Lift"));
+    EXPECT_EQ(lift(wrong), 0u);
+
+    // An item is sought in its whole group, so an element of that name in an item above would be taken for it.
+    EXPECT_THAT(Misread(XmlFile("<Features>\n<Dispenser>\n<Photocell>1</Photocell>\n</Dispenser>\n<Photocell>\n"
+                                "<Type>1</Type>\n</Photocell>\n</Features>\n")),
+                ElementsAre("Features/Dispenser/Photocell above Features/Photocell"));
 }
 
 }  // namespace
