@@ -1,3 +1,4 @@
+#include "support/language.h"
 #include "support/text.h"
 #include "tests/fixtures/sheet_fixture.h"
 #include "tests/fixtures/stored_values.h"
@@ -96,6 +97,23 @@ TEST(LayoutPage, TheLayoutIsStoredWhicheverTabShows) {
     sheet.Choose(6249, L"No");
     sheet.Apply();
     EXPECT_EQ(DwordAt(StoredDevmode(fixture), 12) & 0x140000, 0U);
+}
+
+// In 96-dpi pixels, in the fifth row: the rotation at the value column, wide enough for "Oui, sans format", and the
+// angle five beside it.
+TEST(LayoutPage, TheRotationAndItsAngleShareTheFifthRow) {
+    using testing::FieldsAre;
+    for (const DWORD language : {kLanguageGerman, kLanguageEnglish}) {
+        const SheetFixture fixture;
+        fixture.ChooseLanguage(language);
+        SheetDriver sheet = fixture.OpenJobSheet();
+        EXPECT_THAT(sheet.Rect(6249), FieldsAre(168, 185, 168 + 105, testing::_));
+        EXPECT_THAT(sheet.Rect(6144), FieldsAre(278, 185, 278 + 40, 205));
+        EXPECT_EQ(sheet.Rect(6194).left, 320);
+        sheet.ClickTab(2);
+        sheet.ClickTab(1);
+        EXPECT_EQ(sheet.Rect(6144).left, 278);
+    }
 }
 
 TEST(LayoutPage, AModelWithoutAlignmentStoresLeftAndTellsTheLabelSoftwareCentre) {

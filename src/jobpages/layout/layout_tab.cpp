@@ -95,6 +95,18 @@ void LayoutTab::DescribeRotation() {
         .value = {[this] { return dm.dwWinkel; }, [this](LONG angle) { dm.wWinkelKopie = dm.dwWinkel = angle; }},
         .limits = kAngleLimits,
         .enabled = [this] { return Chosen(kRotationList) != kNotRotated; }});
+
+    // The rotation and its angle share the fifth row, in 96-dpi pixels; the degree sign follows the angle. The list is
+    // 15 wider than designed: "Oui, sans format" needs 105.
+    constexpr int kListWidth = 105;
+    constexpr int kGap = 5;
+    constexpr int kEditWidth = 40;
+    const ScreenLayout& layout = ui.layout;
+    const int y = layout.lLayoutKorrektur + 185;
+    const int editX = layout.valueColumn + kListWidth + kGap;
+    dialog.SetWindowPosEx(kRotationList, {layout.valueColumn, y, kListWidth, 20});
+    dialog.SetWindowPosEx(kAngleEdit, {editX, y, kEditWidth, 20});
+    dialog.SetWindowPosEx(IDC_UNIT_5, {editX + kEditWidth + 2, y + 3, 12, 20});
 }
 
 void LayoutTab::DescribeNotes() {
