@@ -167,6 +167,27 @@ TEST(FontsPage, ModelAndCommandFontDecideWhichButtonOpensWhichTab) {
     }
 }
 
+// In dialog units: the zoom and the installed font's two edits at 112 and 177, 55 wide; the PC fonts 120 wide.
+TEST(FontsPage, TheSubstitutionKeepsItsDesignedColumns) {
+    for (const DWORD language : {kLanguageGerman, kLanguageEnglish}) {
+        const FontsFixture fixture;
+        fixture.ChooseLanguage(language);
+        SheetDriver sheet = fixture.OpenTab(4);
+        // The template rounds a place and a width apart.
+        const auto across = [&](int left, int width) {
+            RECT units{left, 0, width, 0};
+            sheet.Run([&] { MapDialogRect(sheet.window(), &units); });
+            return std::pair(units.left, units.left + units.right);
+        };
+        const auto at = [&](int control) { return std::pair(sheet.Rect(control).left, sheet.Rect(control).right); };
+        EXPECT_EQ(at(6113), across(112, 55));
+        EXPECT_EQ(at(6115), across(112, 55));
+        EXPECT_EQ(at(6143), across(177, 55));
+        EXPECT_EQ(at(6145), across(177, 55));
+        EXPECT_EQ(at(6238), across(112, 120));
+    }
+}
+
 TEST(FontsPage, WithoutFontsOnlyCodePageAndCorrectionsRemain) {
     const FontsFixture fixture(L"CRXNLP");
     fixture.printer.computer().fonts.clear();
