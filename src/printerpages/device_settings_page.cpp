@@ -62,6 +62,7 @@ public:
 private:
     static constexpr int kSendList = IDC_COMBO_DATEN_11;
 
+    // The rows keep the template's places, to which building the tab returns the labels that the first view moved.
     void Describe() override {
         using enum NumberFormat;
         Add(ChoiceRow{.label = {IDC_LABEL_1, Text::ShiftParameters},
