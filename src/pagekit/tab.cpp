@@ -156,6 +156,13 @@ int Tab::CloseUpRows(int firstPlace) const {
     return place;
 }
 
+void Tab::MoveKeepingColumn(int control, int y, int extraWidth) const {
+    Box box = page.RowControls().at(control).box;
+    box.y = ScaledFrom96Dpi(page.sheet.layout.lLayoutKorrektur + y, page.sheet.layout.dpi);
+    box.width += ScaledFrom96Dpi(extraWidth, page.sheet.layout.dpi);
+    dialog.Move(control, box);
+}
+
 void Tab::GiveSecondLine(int label) const {
     constexpr int kTwoLines = 16;  // dialog units, eight to a line of the dialog's font
     RECT lines{.bottom = kTwoLines};

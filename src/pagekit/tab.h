@@ -60,6 +60,9 @@ protected:
     // Moves the shown rows that have a label, except those that keep their place, to consecutive places, so that
     // hidden ones leave no gaps. Returns the first place that is still free.
     int CloseUpRows(int firstPlace = 1) const;
+    // Moves a control of the template to a height given in 96-dpi pixels, keeping its column and its size but for the
+    // extra width: across the page the template's controls line up, which the layout's columns do only at 96 dpi.
+    void MoveKeepingColumn(int control, int y, int extraWidth = 0) const;
     // Makes a label two lines high, for a text that a font wider than ours would wrap.
     void GiveSecondLine(int label) const;
     // Where the input of a place begins, in 96-dpi pixels: for rows that divide it between several controls.

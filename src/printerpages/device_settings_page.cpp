@@ -22,10 +22,13 @@ public:
     using PrinterTab::PrinterTab;
 
 private:
-    // Eleven more than the row places give: "Transferbandüberwachung:" needs 151 pixels in the wider of the Tahomas.
+    // "Transferbandüberwachung:" needs 151 pixels in the wider of the Tahomas measured.
     int LabelWidth(int /*label*/) const override { return 151; }
 
     void Describe() override {
+        const bool typeShown = Has(PHOTOCELLFLAG_TYPE | PHOTOCELLFLAG_ULTRASONIC);
+        const bool controlShown = Has(kAnyRibbonControl);
+        const bool savingShown = ui.HasOption(DEVICE_OPTION_RIBBONSAVE);
         Add(ChoiceRow{.label = {IDC_LABEL_1, Text::LabelPhotocell},
                       .list = IDC_COMBO_DATEN_1,
                       .value = param.photocell.dwPhotocellType,
@@ -36,21 +39,41 @@ private:
                                   {Text::PhotocellTransmissionType2, kTransmissionType2, Has(PHOTOCELLFLAG_NORMAL_2)},
                                   {Text::PhotocellUltrasonic, kUltrasonic, Has(PHOTOCELLFLAG_ULTRASONIC)},
                                   {Text::DoNotSend, kPhotocellNotSent}},
-                      .shown = Has(PHOTOCELLFLAG_TYPE | PHOTOCELLFLAG_ULTRASONIC)});
+                      .shown = typeShown});
         Add(ChoiceRow{.label = {IDC_LABEL_2, Text::RibbonControl},
                       .list = IDC_COMBO_DATEN_2,
                       .value = param.photocell.dwRibbonControl,
                       .choices = Has(PHOTOCELLFLAG_RIBBON_CONT_2) ? Choices{Text::Off, Text::On, Text::DoNotSend}
                                                                   : Choices{Text::Off, Text::SensitivityWeak,
                                                                             Text::SensitivityStrong, Text::DoNotSend},
-                      .shown = Has(kAnyRibbonControl)});
-        Add(ChoiceRow{.label = {IDC_LABEL_3, Has(kAnyRibbonControl) ? Text::RibbonSaving : Text::Optimization},
+                      .shown = controlShown});
+        Add(ChoiceRow{.label = {IDC_LABEL_3, controlShown ? Text::RibbonSaving : Text::Optimization},
                       .list = IDC_COMBO_DATEN_3,
                       .value = param.photocell.wRibbonSave,
                       .choices = {Text::DoNotSend, Text::Off, Text::On},
-                      .shown = ui.HasOption(DEVICE_OPTION_RIBBONSAVE)});
-        CloseUpRows();
+                      .shown = savingShown});
+        // Only a gap closes; the rows that leave none keep the template's places. The labels get their width in any
+        // case, which the template cannot give them beside the other view's edits.
+        for (const int label : {IDC_LABEL_1, IDC_LABEL_2, IDC_LABEL_3}) {
+            Box box = page.RowControls().at(label).box;
+            box.width = ScaledFrom96Dpi(LabelWidth(label), ui.layout.dpi);
+            dialog.Move(label, box);
+        }
+        if (!typeShown) MoveRowUp(IDC_LABEL_2, IDC_COMBO_DATEN_2, kFirstListY);
+        if ((typeShown && !controlShown) || (!typeShown && savingShown)) {
+            MoveRowUp(IDC_LABEL_3, IDC_COMBO_DATEN_3, kFirstListY + kRowPitch);
+        }
     }
+
+    // In 96-dpi pixels; the label stands three below its list, and is two lines high for a font wider than ours.
+    void MoveRowUp(int label, int list, int listY) const {
+        constexpr int kLabelHeight = 25;
+        dialog.SetWindowPosEx(label, {ui.layout.labelColumn, listY + 3, LabelWidth(label), kLabelHeight});
+        MoveKeepingColumn(list, listY);
+    }
+
+    static constexpr int kFirstListY = 70;
+    static constexpr int kRowPitch = 29;
 
     bool Has(DWORD anyOf) const { return param.SuppFeatures[FEATURE_PHOTOCELL] & anyOf; }
 };
@@ -62,7 +85,8 @@ public:
 private:
     static constexpr int kSendList = IDC_COMBO_DATEN_11;
 
-    // The rows keep the template's places, to which building the tab returns the labels that the first view moved.
+    // The rows keep the template's places, where the labels stand level with their edits; building the tab returns the
+    // labels that the first view moved.
     void Describe() override {
         using enum NumberFormat;
         Add(ChoiceRow{.label = {IDC_LABEL_1, Text::ShiftParameters},

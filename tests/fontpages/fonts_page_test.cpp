@@ -168,7 +168,7 @@ TEST(FontsPage, ModelAndCommandFontDecideWhichButtonOpensWhichTab) {
 }
 
 // In dialog units: the zoom and the installed font's two edits at 112 and 177, 55 wide; the PC fonts 120 wide.
-TEST(FontsPage, TheSubstitutionKeepsItsDesignedColumns) {
+TEST(FontsPage, TheSubstitutionEditsAndPcFontsKeepTheirColumns) {
     for (const DWORD language : {kLanguageGerman, kLanguageEnglish}) {
         const FontsFixture fixture;
         fixture.ChooseLanguage(language);

@@ -280,14 +280,14 @@ TEST(DeviceOptionsPage, TheDispenserAndTheCutterPlaceTheirRowsBelowTheMode) {
     }
 }
 
-// In 96-dpi pixels: the values stand below the mode, 29 apart, and units are 32 wide.
+// In 96-dpi pixels: the values stand below the mode, 29 apart, and units are 31 wide.
 TEST(PrintModulePage, EachTypePlacesItsRowsBelowTheMode) {
     using testing::FieldsAre;
     const SheetFixture intermittent(L"KRM4");
     SheetDriver sheet = intermittent.OpenJobSheet();
     sheet.GoToPage(kModulePage);
     EXPECT_THAT(sheet.Rect(6110), FieldsAre(168, 100, 168 + 138, 120));
-    EXPECT_THAT(sheet.Rect(6190), FieldsAre(310, 103, 310 + 32, 123));
+    EXPECT_THAT(sheet.Rect(6190), FieldsAre(310, 103, 310 + 31, 123));
     EXPECT_EQ(sheet.Rect(6155).top, 103 + 5 * 29);
 
     // A row of the c type keeps its place when the one above it is hidden.
@@ -300,7 +300,7 @@ TEST(PrintModulePage, EachTypePlacesItsRowsBelowTheMode) {
         EXPECT_EQ(sheet.Visible(6110), features != KRMCFLAG_CYCLE);
         EXPECT_THAT(sheet.Rect(kSecondList), FieldsAre(168, 99, 168 + 158, testing::_));
         EXPECT_EQ(sheet.Rect(6102).top, 102);
-        EXPECT_THAT(sheet.Rect(6190), FieldsAre(310, 132, 310 + 32, 152));
+        EXPECT_THAT(sheet.Rect(6190), FieldsAre(310, 132, 310 + 31, 152));
         EXPECT_THAT(sheet.Rect(6111), FieldsAre(168, 158, 168 + 138, 178));
     }
 }

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "jobpages/print/wheel_steps.h"
+#include "support/language.h"
 #include "tests/fixtures/debug_log.h"
 #include "tests/fixtures/sheet_fixture.h"
 #include "tests/fixtures/stored_values.h"
@@ -98,6 +99,24 @@ TEST(QualityTab, ValuesLandAtTheirOffsetsAndEachModeKeepsItsFilter) {
     const Bytes dm = PrinterData(fixture.printer, L"PrivateDevmode");
     EXPECT_EQ(LongAt(dm, 212), -20);
     EXPECT_EQ(LongAt(dm, 216), 50);
+}
+
+// The mode and the filter stand in the template's first rows, level with the limit frame; the levels are placed in
+// 96-dpi pixels, 29 apart from the third row's.
+TEST(QualityTab, TheLevelsArePlacedBelowTheModeAndTheFilter) {
+    for (const DWORD language : {kLanguageGerman, kLanguageEnglish}) {
+        const SheetFixture fixture(kColourModel);
+        fixture.ChooseLanguage(language);
+        SheetDriver sheet = OpenOnTab(fixture, kQualityTab);
+        EXPECT_EQ(sheet.Rect(6220).top, sheet.Rect(6261).top);
+        RECT secondRow{0, 60, 0, 0};
+        sheet.Run([&] { MapDialogRect(sheet.window(), &secondRow); });
+        EXPECT_EQ(sheet.Rect(6221).top, secondRow.top);
+        for (const int level : {0, 1, 2, 3}) {
+            EXPECT_EQ(sheet.Rect(6112 + level).top, 129 + 29 * level) << level;
+            EXPECT_EQ(sheet.Rect(6152 + level).top, 132 + 29 * level) << level;
+        }
+    }
 }
 
 TEST(QualityTab, OnlyWhatTheModeAndFilterUseIsEnabled) {

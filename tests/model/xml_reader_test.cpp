@@ -3,9 +3,12 @@
 #include <gmock/gmock.h>
 
 #include <regex>
+#include <set>
 
 #include "model/xml/device_groups.h"
 #include "model/xml/elements.h"
+#include "model/xml/features_group.h"
+#include "records/features.h"
 #include "records/model_flags.h"
 #include "support/text.h"
 #include "tests/fixtures/stored_values.h"
@@ -94,8 +97,10 @@ TEST(XmlReader, OpensTheDescriptionOfThePrintersModel) {
 // Where the lookup would take an element from a line other than its own, as "found above sought". It seeks a group by
 // its opening tag from the top of the file, the items and values of a group by their opening tags below the group's,
 // and the elements of an item by their bare name, in any text of the lines below the item's tag. So an element must
-// stand above every other whose name contains its own: <Lift> below <LiftSpeed> would read the wrong line.
+// stand above every other whose name contains its own: <Lift> below <LiftSpeed> would read the wrong line. Two of the
+// items are sought by their bare names too.
 std::vector<std::string> Misread(const XmlFile& xml) {
+    static const std::set<std::wstring> kSoughtBare{L"Fonts/Variables", L"DeviceName"};
     static const std::wregex kTag(LR"(^\s*<(/?)([^<>/!?\s]+)>)");
     const std::vector<std::wstring>& lines = xml.Lines();
     std::vector<std::pair<std::wstring, size_t>> open;  // the group and item around a line, and the lines of their tags
@@ -116,7 +121,8 @@ std::vector<std::string> Misread(const XmlFile& xml) {
         }
         paths[line] += name;
         if (open.size() <= 2) {
-            const std::wstring sought = open.size() == 2 ? name : L"<" + name + L">";
+            const bool bare = open.size() == 2 || kSoughtBare.contains(paths[line]);
+            const std::wstring sought = bare ? name : L"<" + name + L">";
             const size_t from = open.empty() ? 0 : open.back().second + 1;
             const auto holds = [&](const std::wstring& text) { return Contains(text, sought); };
             const size_t found = std::find_if(lines.begin() + from, lines.end(), holds) - lines.begin();
@@ -142,7 +148,7 @@ TEST(XmlReader, EachElementOfEverySampleIsTheFirstThatTheLookupFinds) {
 
 TEST(XmlReader, AnElementBelowOneThatContainsItsNameReadsAsZero) {
     const auto lift = [](const XmlFile& xml) {
-        ZT_DEVMODE dm{};
+        ZT_DEVMODE dm{.krmi_dwLift = 99};
         GetDeviceOptionsFromXML(xml, dm, DEVICE_OPTION_KRM_I);
         return dm.krmi_dwLift;
     };
@@ -157,10 +163,19 @@ TEST(XmlReader, AnElementBelowOneThatContainsItsNameReadsAsZero) {
     EXPECT_THAT(Misread(wrong), ElementsAre("DeviceOptions/iType/LiftSpeed above DeviceOptions/iType/Lift"));
     EXPECT_EQ(lift(wrong), 0u);
 
-    // An item is sought in its whole group, so an element of that name in an item above would be taken for it.
-    EXPECT_THAT(Misread(XmlFile("<Features>\n<Dispenser>\n<Photocell>1</Photocell>\n</Dispenser>\n<Photocell>\n"
-                                "<Type>1</Type>\n</Photocell>\n</Features>\n")),
-                ElementsAre("Features/Dispenser/Photocell above Features/Photocell"));
+    // An item is sought in its whole group, so an element of that name in an item above is taken for it, and the
+    // item's elements are read from there on.
+    const auto typeBit = [](const XmlFile& xml) {
+        return GetFeaturesFromXML_new(xml)[FEATURE_PHOTOCELL] & PHOTOCELLFLAG_TYPE;
+    };
+    const char* const photocell = "<Photocell>\n<Type>0</Type>\n</Photocell>\n";
+    const char* const dispenser = "<Dispenser>\n<Photocell>1</Photocell>\n<Type>1</Type>\n</Dispenser>\n";
+    const XmlFile itemFirst(Format("<Features>\n%s%s</Features>\n", photocell, dispenser));
+    EXPECT_THAT(Misread(itemFirst), IsEmpty());
+    EXPECT_EQ(typeBit(itemFirst), 0u);
+    const XmlFile itemBelow(Format("<Features>\n%s%s</Features>\n", dispenser, photocell));
+    EXPECT_THAT(Misread(itemBelow), ElementsAre("Features/Dispenser/Photocell above Features/Photocell"));
+    EXPECT_EQ(typeBit(itemBelow), PHOTOCELLFLAG_TYPE);
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include "records/features.h"
+#include "support/language.h"
 #include "tests/fixtures/sheet_fixture.h"
 #include "tests/fixtures/stored_values.h"
 
@@ -28,6 +30,47 @@ TEST(DeviceSettingsPage, PhotocellTypesAreStoredByTheirCodes) {
     SheetDriver again = fixture.OpenPrinterSheet();
     again.GoToPage(kDeviceSettingsPage);
     EXPECT_EQ(again.Text(6220), L"Transmission normal type 2");
+}
+
+// In 96-dpi pixels: a row moves up only into the gap of a hidden one; the others keep the template's rows.
+TEST(DeviceSettingsPage, TheRibbonViewClosesOnlyItsGaps) {
+    using testing::FieldsAre;
+    constexpr size_t kPhotocellWord = 4 * FEATURE_PHOTOCELL;
+    for (const DWORD language : {kLanguageGerman, kLanguageEnglish}) {
+        const SheetFixture fixture(L"LUMEN104");
+        fixture.ChooseLanguage(language);
+        const DWORD features = DwordAt(PrinterData(fixture.printer, L"SuppFeatures"), kPhotocellWord);
+        const auto open = [&](DWORD without) {
+            ChangeStored(fixture.printer, L"SuppFeatures",
+                         [&](Bytes& words) { PutDword(words, kPhotocellWord, features & ~without); });
+            SheetDriver sheet = fixture.OpenPrinterSheet();
+            sheet.GoToPage(kDeviceSettingsPage);
+            return sheet;
+        };
+
+        SheetDriver all = open(0);
+        const LONG firstRow = all.Rect(6220).top;
+        for (const int row : {0, 1, 2}) {
+            RECT units{0, 42 + 18 * row, 0, 0};
+            all.Run([&] { MapDialogRect(all.window(), &units); });
+            EXPECT_EQ(all.Rect(6220 + row).top, units.top) << row;
+            EXPECT_EQ(all.Rect(6150 + row).right - all.Rect(6150 + row).left, 151) << row;
+        }
+        all.Cancel();
+
+        SheetDriver withoutType = open(PHOTOCELLFLAG_TYPE | PHOTOCELLFLAG_ULTRASONIC);
+        EXPECT_FALSE(withoutType.Visible(6220));
+        EXPECT_THAT(withoutType.Rect(6151), FieldsAre(24, 73, 24 + 151, 73 + 25));
+        EXPECT_EQ(withoutType.Rect(6221).top, 70);
+        EXPECT_THAT(withoutType.Rect(6152), FieldsAre(24, 102, 24 + 151, 102 + 25));
+        EXPECT_EQ(withoutType.Rect(6222).top, 99);
+        withoutType.Cancel();
+
+        SheetDriver withoutControl = open(kAnyRibbonControl);
+        EXPECT_EQ(withoutControl.Rect(6220).top, firstRow);
+        EXPECT_THAT(withoutControl.Rect(6152), FieldsAre(24, 102, 24 + 151, 102 + 25));
+        EXPECT_EQ(withoutControl.Rect(6222).top, 99);
+    }
 }
 
 TEST(DeviceSettingsPage, ShiftValuesKeepTheirSignsAndLimits) {

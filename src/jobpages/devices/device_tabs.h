@@ -14,7 +14,7 @@ protected:
         : JobTab(page), device_(device), mode_(std::move(mode)), modeNotSet_(modeNotSet) {}
 
     int LabelWidth(int /*label*/) const override { return 90; }
-    // Two more than the row places give: at 144 dpi "mm" needs 33 pixels in the wider of the Tahomas measured.
+    // At 144 dpi "mm" needs 33 pixels in the wider of the Tahomas measured.
     int UnitWidth() const override { return 22; }
 
     virtual void DescribeValues() = 0;

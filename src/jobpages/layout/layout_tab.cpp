@@ -97,7 +97,7 @@ void LayoutTab::DescribeRotation() {
         .enabled = [this] { return Chosen(kRotationList) != kNotRotated; }});
 
     // The rotation and its angle share the fifth row, in 96-dpi pixels; the degree sign follows the angle. The list is
-    // 15 wider than designed: "Oui, sans format" needs 105.
+    // as wide as "Oui, sans format" needs.
     constexpr int kListWidth = 105;
     constexpr int kGap = 5;
     constexpr int kEditWidth = 40;

@@ -66,7 +66,8 @@ void LanesTab::DescribeLanes() {
         .limitsShown = Limits{dm.FixedData.wMinPrintWidth, kWidthLimits.standard, dm.FixedData.wPrintHeadWidth},
         .enabled = on,
         .onInput = [this](EditEvent) { FitLanes(&Lanes::width, kWidthEdit, NumberFormat::Tenths); }});
-    // Where the material tab moved this label up, building the tab returns it to the template's third row.
+    // Where the material tab moved this label up, building the tab returns it to the template's third row, level with
+    // its edit.
     Add(NumberRow{.label = {IDC_LABEL_3, Text::GapWidth},
                   .edit = kGapEdit,
                   .unit = {IDC_UNIT_3, L"mm"},

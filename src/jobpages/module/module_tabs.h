@@ -10,10 +10,10 @@ public:
     using JobTab::JobTab;
 
 protected:
-    // One more than the row places give: "Rückfahrgeschwindigkeit:" needs 141 pixels in the wider of the Tahomas.
+    // "Rückfahrgeschwindigkeit:" needs 141 pixels in the wider of the Tahomas measured.
     int LabelWidth(int /*label*/) const override { return 141; }
-    // Two more than the row places give: at 144 dpi "mm/s" needs 47 pixels in the wider of the Tahomas measured.
-    int UnitWidth() const override { return 32; }
+    // At 144 dpi "mm/s" needs 47 pixels in the wider of the Tahomas measured.
+    int UnitWidth() const override { return 31; }
 
     bool SwitchedOff() const {
         return (dm.dwOptionEnable & OPTION_OFFSET_PAGE_PRESENT) && !(dm.dwOptionEnable & OPTION_OFFSET_PAGE_ENABLED);

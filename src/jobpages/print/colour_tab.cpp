@@ -44,7 +44,7 @@ void ColourTab::Describe() {
 
     DescribeRibbon();
     DescribeOptimisation();
-    // In the template's seventh row, a pixel below the place that the rows placed in pixels would give it.
+    // Like every row of this tab it keeps the template's place, so that all stay evenly apart.
     Add(ChoiceRow{.label = {IDC_LABEL_7, Text::ChangingRibbons},
                   .list = kSwapList,
                   .value = dm.wFarbeTauschen,

@@ -10,9 +10,9 @@ public:
     using JobTab::JobTab;
 
 private:
-    // One more than the row places give: "Changement d'étiquette :" needs 141 pixels in the wider of the Tahomas.
+    // "Changement d'étiquette :" needs 141 pixels in the wider of the Tahomas measured.
     int LabelWidth(int /*label*/) const override { return 141; }
-    // Two more than the row places give: at 192 dpi "Eti-LS" needs 63 pixels, at 144 dpi "mm/s" 47.
+    // At 192 dpi "Eti-LS" needs 63 pixels.
     int UnitWidth() const override { return 32; }
 
     void Describe() override;

@@ -64,7 +64,9 @@ void QualityTab::Describe() {
                   dithered);
     DescribeLevel({IDC_LABEL_6, Text::BrightnessContrast}, IDC_EDIT_OPTIONEN_6, dm.wHelligkeitKontrast, kContrastLimits,
                   [this] { return Converts() && !HasGraphicFilter(kFilterBlackWhite); });
-    CloseUpRows();
+    // The mode and the filter keep the template's rows; the levels below them are placed in pixels.
+    constexpr int kFirstLevelPlace = 3;
+    CloseUpRows(kFirstLevelPlace);
 
     Add(ButtonRow{.label = {IDC_LABEL_OWN_BITMAP, Text::OwnBitmap},
                   .button = {.id = IDC_DATEN_BUTTON4},
@@ -88,12 +90,14 @@ void QualityTab::DescribeModeAndFilter() {
         .list = kModeList,
         .value = dm.wDruckmodus,
         .choices = {twoRibbons ? Text::PrintModeSpeed : Text::Standard, Text::PrintModeGraphic, Text::PrintModePhoto},
+        .keepsPlace = true,
         .onChoice = [this](LONG) { FollowMode(); }});
     AddPreviewed(ChoiceRow{.label = {IDC_LABEL_2, Text::Filter},
                            .list = kFilterList,
                            .value = FilterOfMode(dm),
                            .choices = [this] { return FiltersOf(dm.wDruckmodus); },
                            .enabled = [this] { return dm.wDruckmodus != kModeStandard; },
+                           .keepsPlace = true,
                            .onChoice =
                                [this](LONG) {
                                    if (!HasGraphicFilter(kFilterBlackWhite) || ui.HasFeature(DOC_FEATURE_COLORPRINT))

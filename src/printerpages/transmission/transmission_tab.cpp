@@ -14,13 +14,10 @@ void TransmissionTab::PlaceRows(const RowPlaces& places) const {
     }
 }
 
-// Across the page, the template's lists make a column as wide as the longest entry needs. Only at 96 dpi does it stand
-// where the layout's value column does, so a list that moves keeps to it.
+// Across the page, the template's lists make a column as wide as the longest entry needs, so a list that moves keeps
+// to it.
 void TransmissionTab::PlaceList(const RowPlaces& places, int list, int extraWidth) const {
-    Box box = page.RowControls().at(list).box;
-    box.y = ScaledFrom96Dpi(places.at(list - IDC_COMBO_DATEN_3).listY, ui.layout.dpi);
-    box.width += ScaledFrom96Dpi(extraWidth, ui.layout.dpi);
-    dialog.Move(list, box);
+    MoveKeepingColumn(list, places.at(list - IDC_COMBO_DATEN_3).listY, extraWidth);
 }
 
 void TransmissionTab::Add(PathRow row) {

@@ -30,8 +30,8 @@
 
 #define NOTE(id) LTEXT "", id, 12, 204, 310, 16, SS_NOPREFIX
 
-// The grid of rows, level with the limit frame's top. Tab::PlaceRow moves a row to the same places, given in 96-dpi
-// pixels for each resolution (pagekit/screen.cpp).
+// The grid of rows, level with the limit frame's top. Tab::PlaceRow moves a row to about the same places, given in
+// 96-dpi pixels for each resolution (pagekit/screen.cpp).
 #define ROW_Y(row) (24 + 18 * (row))
 #define LABEL_AT_Y(id, y, x, width) LTEXT " ", id, x, (y) + 2, width, 10, SS_NOPREFIX
 #define EDIT_AT_Y(id, y, x, width) EDITTEXT id, x, y, width, 12, ES_AUTOHSCROLL

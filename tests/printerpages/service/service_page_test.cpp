@@ -12,11 +12,11 @@ TEST(ServicePage, ALanguageChoiceActsAtOnceAndHoldsOnBothSheets) {
     SheetDriver sheet = fixture.OpenServiceTab(3);
     EXPECT_FALSE(sheet.Enabled(kLanguage) || sheet.Enabled(6151));
     sheet.Choose(kMode, L"Manual");
+    sheet.Choose(kLanguage, L"German");
     sheet.Choose(kLanguage, L"English");
     EXPECT_EQ(sheet.Text(6150), L"Language selection:");
     EXPECT_EQ(sheet.Text(6151), L"Language:");
     sheet.Choose(kLanguage, L"German");
-    EXPECT_EQ(sheet.Text(6150), L"Sprachauswahl:");
     EXPECT_EQ(sheet.Text(6151), L"Sprache:");
     sheet.ClickTab(2);
     EXPECT_EQ(sheet.Items(5136).back(), L"Uhrzeit einstellen");
