@@ -193,6 +193,11 @@ Screenshot DialogDriver::TakeScreenshot() const {
     return shot;
 }
 
+RECT DialogDriver::InPixels(RECT dialogUnits) const {
+    Run([&] { MapDialogRect(window(), &dialogUnits); });
+    return dialogUnits;
+}
+
 HWND DialogDriver::Control(int id) const {
     HWND control = GetDlgItem(window(), id);
     if (!control) Refuse(id, L"does not exist");

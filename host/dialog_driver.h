@@ -46,6 +46,8 @@ public:
     std::vector<int> VisibleControls() const;
     std::vector<int> TabOrder() const;  // the controls that the Tab key reaches
     Screenshot TakeScreenshot() const;
+    // Dialog units in client pixels of this dialog; a width or height given as the right or bottom maps on its own.
+    RECT InPixels(RECT dialogUnits) const;
 
     virtual HWND window() const { return dialog_; }
     HWND Control(int id) const;

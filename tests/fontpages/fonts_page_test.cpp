@@ -175,9 +175,8 @@ TEST(FontsPage, TheSubstitutionEditsAndPcFontsKeepTheirColumns) {
         SheetDriver sheet = fixture.OpenTab(4);
         // The template rounds a place and a width apart.
         const auto across = [&](int left, int width) {
-            RECT units{left, 0, width, 0};
-            sheet.Run([&] { MapDialogRect(sheet.window(), &units); });
-            return std::pair(units.left, units.left + units.right);
+            const RECT pixels = sheet.InPixels({left, 0, width, 0});
+            return std::pair(pixels.left, pixels.left + pixels.right);
         };
         const auto at = [&](int control) { return std::pair(sheet.Rect(control).left, sheet.Rect(control).right); };
         EXPECT_EQ(at(6113), across(112, 55));

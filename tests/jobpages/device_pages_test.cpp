@@ -309,14 +309,10 @@ TEST(PrintModulePage, TheCorvexTemplateStartsItsRowsAtTheLimitFrame) {
     const SheetFixture fixture(L"CRXNLP");
     SheetDriver sheet = fixture.OpenJobSheet();
     sheet.GoToPage(kCorvexPage);
-    const auto inPixels = [&](RECT dialogUnits) {
-        sheet.Run([&] { MapDialogRect(sheet.window(), &dialogUnits); });
-        return dialogUnits;
-    };
-    EXPECT_EQ(sheet.Rect(6090).top, inPixels({295, 17, 334, 27}).top);
-    EXPECT_EQ(sheet.Rect(6090).left, inPixels({295, 17, 334, 27}).left);
+    EXPECT_EQ(sheet.Rect(6090).top, sheet.InPixels({295, 17, 334, 27}).top);
+    EXPECT_EQ(sheet.Rect(6090).left, sheet.InPixels({295, 17, 334, 27}).left);
     for (int row = 0; row < 6; ++row) {
-        EXPECT_EQ(sheet.Rect(6110 + row).top, inPixels({112, 42 + 18 * row, 204, 54 + 18 * row}).top) << row;
+        EXPECT_EQ(sheet.Rect(6110 + row).top, sheet.InPixels({112, 42 + 18 * row, 204, 54 + 18 * row}).top) << row;
     }
     EXPECT_EQ(sheet.Rect(6261).top, sheet.Rect(6110).top);  // the limit frame
 }

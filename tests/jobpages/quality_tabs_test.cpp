@@ -109,9 +109,7 @@ TEST(QualityTab, TheLevelsArePlacedBelowTheModeAndTheFilter) {
         fixture.ChooseLanguage(language);
         SheetDriver sheet = OpenOnTab(fixture, kQualityTab);
         EXPECT_EQ(sheet.Rect(6220).top, sheet.Rect(6261).top);
-        RECT secondRow{0, 60, 0, 0};
-        sheet.Run([&] { MapDialogRect(sheet.window(), &secondRow); });
-        EXPECT_EQ(sheet.Rect(6221).top, secondRow.top);
+        EXPECT_EQ(sheet.Rect(6221).top, sheet.InPixels({0, 60, 0, 0}).top);
         for (const int level : {0, 1, 2, 3}) {
             EXPECT_EQ(sheet.Rect(6112 + level).top, 129 + 29 * level) << level;
             EXPECT_EQ(sheet.Rect(6152 + level).top, 132 + 29 * level) << level;

@@ -187,11 +187,6 @@ TEST(PagePattern, PlacedRowsScaleWithTheScreen) {
     EXPECT_THAT(sheet.Rect(6112), testing::FieldsAre(196, 84, 196 + 159, 84 + 25));
 }
 
-RECT InPixels(const SheetDriver& sheet, RECT dialogUnits) {
-    sheet.Run([&] { MapDialogRect(sheet.window(), &dialogUnits); });
-    return dialogUnits;
-}
-
 // Every template's first row stands at 42 units, level with the limit frame's top where the page has one.
 TEST(PagePattern, TheTemplatesShareOneGridOfRows) {
     const struct {
@@ -210,7 +205,7 @@ TEST(PagePattern, TheTemplatesShareOneGridOfRows) {
             fixture.ChooseLanguage(language);
             SheetDriver sheet(fixture.plugin, fixture.printer, kind);
             sheet.GoToPage(page);
-            EXPECT_EQ(sheet.Rect(firstInput).top, InPixels(sheet, {0, 42, 0, 54}).top) << page;
+            EXPECT_EQ(sheet.Rect(firstInput).top, sheet.InPixels({0, 42, 0, 54}).top) << page;
             if (limitFrame) EXPECT_EQ(sheet.Rect(6261).top, sheet.Rect(firstInput).top) << page;
         }
     }
