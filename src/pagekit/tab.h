@@ -61,7 +61,8 @@ protected:
     // hidden ones leave no gaps. Returns the first place that is still free.
     int CloseUpRows(int firstPlace = 1) const;
     // Moves a control of the template to a height given in 96-dpi pixels, keeping its column and its size but for the
-    // extra width: across the page the template's controls line up, which the layout's columns do only at 96 dpi.
+    // extra width: across the page the template's controls line up, which the layout's columns do not at every
+    // resolution.
     void MoveKeepingColumn(int control, int y, int extraWidth = 0) const;
     // Makes a label two lines high, for a text that a font wider than ours would wrap.
     void GiveSecondLine(int label) const;

@@ -65,10 +65,11 @@ private:
         }
     }
 
-    // In 96-dpi pixels; the label stands three below its list, and is two lines high for a font wider than ours.
+    // In 96-dpi pixels; the label stands three below its list.
     void MoveRowUp(int label, int list, int listY) const {
         constexpr int kLabelHeight = 25;
-        dialog.SetWindowPosEx(label, {ui.layout.labelColumn, listY + 3, LabelWidth(label), kLabelHeight});
+        const int labelY = ui.layout.lLayoutKorrektur + listY + 3;
+        dialog.SetWindowPosEx(label, {ui.layout.labelColumn, labelY, LabelWidth(label), kLabelHeight});
         MoveKeepingColumn(list, listY);
     }
 

@@ -167,18 +167,28 @@ TEST(FontsPage, ModelAndCommandFontDecideWhichButtonOpensWhichTab) {
     }
 }
 
-// In dialog units: the zoom and the installed font's two edits at 112 and 177, 55 wide; the PC fonts 120 wide.
-TEST(FontsPage, TheSubstitutionEditsAndPcFontsKeepTheirColumns) {
+// In dialog units: lists 120 wide, but those of the code pages and of the separation, which their longest entries
+// need; the zoom and the installed font's two edits at 112 and 177, 55 wide.
+TEST(FontsPage, ListsAndEditsKeepTheirColumns) {
     for (const DWORD language : {kLanguageGerman, kLanguageEnglish}) {
         const FontsFixture fixture;
         fixture.ChooseLanguage(language);
-        SheetDriver sheet = fixture.OpenTab(4);
+        SheetDriver sheet = fixture.OpenTab(1);
         // The template rounds a place and a width apart.
         const auto across = [&](int left, int width) {
             const RECT pixels = sheet.InPixels({left, 0, width, 0});
             return std::pair(pixels.left, pixels.left + pixels.right);
         };
         const auto at = [&](int control) { return std::pair(sheet.Rect(control).left, sheet.Rect(control).right); };
+        for (const int list : {6221, 6222, 6223, 6224, 6227, 6228}) {
+            EXPECT_EQ(at(list), across(112, 120)) << list;
+        }
+        EXPECT_EQ(at(6220), across(112, 146));
+        EXPECT_EQ(at(6229), across(112, 123));
+        EXPECT_EQ(at(6115), across(112, 55));
+        EXPECT_EQ(at(6145), across(177, 55));
+
+        sheet.ClickTab(4);
         EXPECT_EQ(at(6113), across(112, 55));
         EXPECT_EQ(at(6115), across(112, 55));
         EXPECT_EQ(at(6143), across(177, 55));

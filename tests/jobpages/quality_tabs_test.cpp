@@ -217,6 +217,17 @@ TEST(WheelSteps, StopAtTheirLimits) {
     EXPECT_EQ(kBrightness.Turn(LONG_MAX, true), LONG_MAX);
 }
 
+TEST(ColourTab, TheSwatchStandsBesideTheRibbonAndOnTheQualityTabBesideTheMode) {
+    for (const DWORD language : {kLanguageGerman, kLanguageEnglish}) {
+        const SheetFixture fixture(kColourModel);
+        fixture.ChooseLanguage(language);
+        SheetDriver sheet = OpenOnTab(fixture, kColourTab);
+        EXPECT_EQ(sheet.Rect(kSwatch).top, sheet.Rect(6222).top);
+        sheet.ClickTab(kQualityTab);
+        EXPECT_EQ(sheet.Rect(kSwatch).top, sheet.Rect(6220).top);
+    }
+}
+
 TEST(ColourTab, ValuesLandAtTheirOffsets) {
     const SheetFixture fixture(kColourModel);
     StoreWord(fixture, 224, 10000);

@@ -100,7 +100,7 @@ TEST(XmlReader, OpensTheDescriptionOfThePrintersModel) {
 // stand above every other whose name contains its own: <Lift> below <LiftSpeed> would read the wrong line. Two of the
 // items are sought by their bare names too.
 std::vector<std::string> Misread(const XmlFile& xml) {
-    static const std::set<std::wstring> kSoughtBare{L"Fonts/Variables", L"DeviceName"};
+    static const std::set<std::wstring> kSoughtBare{L"Fonts/Variables", L"Printer/DeviceName"};
     static const std::wregex kTag(LR"(^\s*<(/?)([^<>/!?\s]+)>)");
     const std::vector<std::wstring>& lines = xml.Lines();
     std::vector<std::pair<std::wstring, size_t>> open;  // the group and item around a line, and the lines of their tags
@@ -168,14 +168,14 @@ TEST(XmlReader, AnElementBelowOneThatContainsItsNameReadsAsZero) {
     const auto typeBit = [](const XmlFile& xml) {
         return GetFeaturesFromXML_new(xml)[FEATURE_PHOTOCELL] & PHOTOCELLFLAG_TYPE;
     };
-    const char* const photocell = "<Photocell>\n<Type>0</Type>\n</Photocell>\n";
-    const char* const dispenser = "<Dispenser>\n<Photocell>1</Photocell>\n<Type>1</Type>\n</Dispenser>\n";
+    const char* const photocell = "<Photocell>\n<Type>1</Type>\n</Photocell>\n";
+    const char* const dispenser = "<Dispenser>\n<Photocell>1</Photocell>\n<Type>0</Type>\n</Dispenser>\n";
     const XmlFile itemFirst(Format("<Features>\n%s%s</Features>\n", photocell, dispenser));
     EXPECT_THAT(Misread(itemFirst), IsEmpty());
-    EXPECT_EQ(typeBit(itemFirst), 0u);
+    EXPECT_EQ(typeBit(itemFirst), PHOTOCELLFLAG_TYPE);
     const XmlFile itemBelow(Format("<Features>\n%s%s</Features>\n", dispenser, photocell));
     EXPECT_THAT(Misread(itemBelow), ElementsAre("Features/Dispenser/Photocell above Features/Photocell"));
-    EXPECT_EQ(typeBit(itemBelow), PHOTOCELLFLAG_TYPE);
+    EXPECT_EQ(typeBit(itemBelow), 0u);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@ TEST(ServicePage, ALanguageChoiceActsAtOnceAndHoldsOnBothSheets) {
     EXPECT_EQ(sheet.Text(6150), L"Language selection:");
     EXPECT_EQ(sheet.Text(6151), L"Language:");
     sheet.Choose(kLanguage, L"German");
+    EXPECT_EQ(sheet.Text(6150), L"Sprachauswahl:");
     EXPECT_EQ(sheet.Text(6151), L"Sprache:");
     sheet.ClickTab(2);
     EXPECT_EQ(sheet.Items(5136).back(), L"Uhrzeit einstellen");
