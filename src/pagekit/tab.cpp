@@ -163,6 +163,12 @@ void Tab::MoveKeepingColumn(int control, int y, int extraWidth) const {
     dialog.Move(control, box);
 }
 
+void Tab::WidenKeepingPlace(int control, int width) const {
+    Box box = page.RowControls().at(control).box;
+    box.width = ScaledFrom96Dpi(width, page.sheet.layout.dpi);
+    dialog.Move(control, box);
+}
+
 void Tab::GiveSecondLine(int label) const {
     constexpr int kTwoLines = 16;  // dialog units, eight to a line of the dialog's font
     RECT lines{.bottom = kTwoLines};

@@ -55,9 +55,7 @@ private:
         // Only a gap closes; the rows that leave none keep the template's places. The labels get their width in any
         // case, which the template cannot give them beside the other view's edits.
         for (const int label : {IDC_LABEL_1, IDC_LABEL_2, IDC_LABEL_3}) {
-            Box box = page.RowControls().at(label).box;
-            box.width = ScaledFrom96Dpi(LabelWidth(label), ui.layout.dpi);
-            dialog.Move(label, box);
+            WidenKeepingPlace(label, LabelWidth(label));
         }
         if (!typeShown) MoveRowUp(IDC_LABEL_2, IDC_COMBO_DATEN_2, kFirstListY);
         if ((typeShown && !controlShown) || (!typeShown && savingShown)) {
@@ -73,6 +71,7 @@ private:
         MoveKeepingColumn(list, listY);
     }
 
+    // The places of this view, in 96-dpi pixels: a pixel above those of the rows that other tabs close up.
     static constexpr int kFirstListY = 70;
     static constexpr int kRowPitch = 29;
 

@@ -98,15 +98,19 @@ void LayoutTab::DescribeRotation() {
 
     // The rotation and its angle share the fifth row, in 96-dpi pixels; the degree sign follows the angle. The list is
     // as wide as "Oui, sans format" needs.
+    constexpr int kRowY = 185;
+    constexpr int kHeight = 20;
     constexpr int kListWidth = 105;
     constexpr int kGap = 5;
     constexpr int kEditWidth = 40;
+    constexpr int kSignWidth = 12;
+    constexpr int kSignBelowEdit = 3;  // level with the labels' text
     const ScreenLayout& layout = ui.layout;
-    const int y = layout.lLayoutKorrektur + 185;
+    const int y = layout.lLayoutKorrektur + kRowY;
     const int editX = layout.valueColumn + kListWidth + kGap;
-    dialog.SetWindowPosEx(kRotationList, {layout.valueColumn, y, kListWidth, 20});
-    dialog.SetWindowPosEx(kAngleEdit, {editX, y, kEditWidth, 20});
-    dialog.SetWindowPosEx(IDC_UNIT_5, {editX + kEditWidth + 2, y + 3, 12, 20});
+    dialog.SetWindowPosEx(kRotationList, {layout.valueColumn, y, kListWidth, kHeight});
+    dialog.SetWindowPosEx(kAngleEdit, {editX, y, kEditWidth, kHeight});
+    dialog.SetWindowPosEx(IDC_UNIT_5, {editX + kEditWidth + 2, y + kSignBelowEdit, kSignWidth, kHeight});
 }
 
 void LayoutTab::DescribeNotes() {
