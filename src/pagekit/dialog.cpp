@@ -13,13 +13,23 @@ namespace {
 
 constexpr const Log& kLog = kLibraryLog;
 
+// Eight dialog units down on a screen of 96 dpi: the height of a line of the dialog's font, for which the pages' pixel
+// places are written.
+constexpr int kStandardLineUnit = 13;
+
+int LineUnitOf(HWND dialog) {
+    RECT line{.bottom = 8};
+    MapDialogRect(dialog, &line);
+    return line.bottom > 0 ? line.bottom : kStandardLineUnit;
+}
+
 }  // namespace
 
 int ScaledFrom96Dpi(int pixels, int dpi) {
     return RoundToWord(pixels * (static_cast<double>(dpi) / kStandardDpi));
 }
 
-Dialog::Dialog(HWND window) : window_(window) {
+Dialog::Dialog(HWND window) : window_(window), lineUnit_(LineUnitOf(window)) {
     for (HWND control = GetWindow(window, GW_CHILD); control; control = GetWindow(control, GW_HWNDNEXT)) {
         controls_.emplace(GetDlgCtrlID(control), control);
     }
@@ -101,7 +111,12 @@ Box Dialog::BoxOf(int id) const {
     return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
 }
 
+// Every move is logged as placing in pixels logs it, except on the screen for which the pages' places are written.
 void Dialog::Move(int id, const Box& devicePixels) const {
+    if (ScreenDpi() != kStandardDpi) {
+        kLog(L"SetWindowPosEx(%d) x: %d, y: %d, cx: %d, cy: %d ", id, devicePixels.x, devicePixels.y,
+             devicePixels.width, devicePixels.height);
+    }
     Box box = devicePixels;
     if (IsList(id)) {
         // The height given to a list is that of its dropped state, which is to stay.
@@ -114,11 +129,13 @@ void Dialog::Move(int id, const Box& devicePixels) const {
 
 void Dialog::SetWindowPosEx(int id, const Box& at96Dpi) const {
     const int dpi = ScreenDpi();
-    const Box box{ScaledFrom96Dpi(at96Dpi.x, dpi), ScaledFrom96Dpi(at96Dpi.y, dpi), ScaledFrom96Dpi(at96Dpi.width, dpi),
-                  ScaledFrom96Dpi(at96Dpi.height, dpi)};
-    if (box != at96Dpi)
-        kLog(L"SetWindowPosEx(%d) x: %d, y: %d, cx: %d, cy: %d ", id, box.x, box.y, box.width, box.height);
-    Move(id, box);
+    Move(id, {ScaledFrom96Dpi(at96Dpi.x, dpi), DownFrom96Dpi(at96Dpi.y), ScaledFrom96Dpi(at96Dpi.width, dpi),
+              DownFrom96Dpi(at96Dpi.height)});
+}
+
+int Dialog::DownFrom96Dpi(int pixels) const {
+    if (ScreenDpi() == kStandardDpi) return pixels;
+    return RoundToWord(pixels * (static_cast<double>(lineUnit_) / kStandardLineUnit));
 }
 
 }  // namespace zt

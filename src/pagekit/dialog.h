@@ -49,12 +49,18 @@ public:
     void Choose(int list, LONG value) const;
 
     Box BoxOf(int id) const;
+    // Moves a control in pixels of this screen, and logs the move as placing in pixels is logged.
     void Move(int id, const Box& devicePixels) const;
-    // Places a control by its position on a screen of 96 dpi.
+    // Places a control by its position on a screen of 96 dpi: across, scaled by the resolution; down, as below.
     void SetWindowPosEx(int id, const Box& at96Dpi) const;
+    // A place down the page or a height, given in 96-dpi pixels, in pixels of this dialog. Down the page the dialog's
+    // own units scale it, as they scale the rows that keep their template places: a place stands for the template's
+    // row at the same number of units, on any screen and with any dialog font.
+    int DownFrom96Dpi(int pixels) const;
 
 private:
     HWND window_;
+    int lineUnit_;                  // eight dialog units down, in pixels
     std::map<int, HWND> controls_;  // looked up once, as every input refreshes them all
 };
 

@@ -20,8 +20,9 @@ const Row& RowForDpi(const Row (&table)[Count], int dpi) {
     return table[0];
 }
 
-// Where rows that are placed by code belong, in 96-dpi pixels. Dialog units do not grow in step with the resolution,
-// so these values differ between resolutions to match the rows that stay where the template has them.
+// Where the columns of rows that are placed by code stand, in 96-dpi pixels. Dialog units do not grow in step with the
+// resolution, so these values differ between resolutions to match the rows that stay where the template has them.
+// Down the page, places follow the dialog's units themselves (Dialog::DownFrom96Dpi).
 struct ScreenLayout {
     int dpi;
     int labelColumn;
@@ -29,7 +30,6 @@ struct ScreenLayout {
     int unitColumn;
     int editWidth;
     int listWidth;
-    int lLayoutKorrektur;  // added to every vertical position
 };
 
 ScreenLayout JobSheetLayout(int dpi);

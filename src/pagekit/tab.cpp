@@ -118,7 +118,7 @@ void Tab::Refill(int input) {
 
 Box Tab::InputBox(int place, int width) const {
     const ScreenLayout& layout = page.sheet.layout;
-    return {layout.valueColumn, layout.lLayoutKorrektur + kFirstInputY + kRowPitch * (place - 1), width, kRowHeight};
+    return {layout.valueColumn, kFirstInputY + kRowPitch * (place - 1), width, kRowHeight};
 }
 
 int Tab::LabelWidth(int /*label*/) const {
@@ -158,7 +158,7 @@ int Tab::CloseUpRows(int firstPlace) const {
 
 void Tab::MoveKeepingColumn(int control, int y, int extraWidth) const {
     Box box = page.RowControls().at(control).box;
-    box.y = ScaledFrom96Dpi(page.sheet.layout.lLayoutKorrektur + y, page.sheet.layout.dpi);
+    box.y = dialog.DownFrom96Dpi(y);
     box.width += ScaledFrom96Dpi(extraWidth, page.sheet.layout.dpi);
     dialog.Move(control, box);
 }

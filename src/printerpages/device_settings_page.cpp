@@ -66,7 +66,7 @@ private:
     // In 96-dpi pixels; the label stands three below its list.
     void MoveRowUp(int label, int list, int listY) const {
         constexpr int kLabelHeight = 25;
-        const int labelY = ui.layout.lLayoutKorrektur + listY + 3;
+        const int labelY = listY + 3;
         dialog.SetWindowPosEx(label, {ui.layout.labelColumn, labelY, LabelWidth(label), kLabelHeight});
         MoveKeepingColumn(list, listY);
     }

@@ -167,8 +167,8 @@ TEST(FontsPage, ModelAndCommandFontDecideWhichButtonOpensWhichTab) {
     }
 }
 
-// In dialog units: lists 120 wide, but those of the code pages and of the separation, which their longest entries
-// need; the zoom and the installed font's two edits at 112 and 177, 55 wide.
+// In dialog units: the lists in one column, as wide as the code pages' longest entry needs; the zoom and the installed
+// font's two edits at 112 and 177, 55 wide.
 TEST(FontsPage, ListsAndEditsKeepTheirColumns) {
     for (const DWORD language : {kLanguageGerman, kLanguageEnglish}) {
         const FontsFixture fixture;
@@ -180,11 +180,9 @@ TEST(FontsPage, ListsAndEditsKeepTheirColumns) {
             return std::pair(pixels.left, pixels.left + pixels.right);
         };
         const auto at = [&](int control) { return std::pair(sheet.Rect(control).left, sheet.Rect(control).right); };
-        for (const int list : {6221, 6222, 6223, 6224, 6227, 6228}) {
-            EXPECT_EQ(at(list), across(112, 120)) << list;
+        for (const int list : {6220, 6221, 6222, 6223, 6224, 6227, 6228, 6229}) {
+            EXPECT_EQ(at(list), across(112, 146)) << list;
         }
-        EXPECT_EQ(at(6220), across(112, 146));
-        EXPECT_EQ(at(6229), across(112, 123));
         EXPECT_EQ(at(6115), across(112, 55));
         EXPECT_EQ(at(6145), across(177, 55));
 
@@ -193,7 +191,9 @@ TEST(FontsPage, ListsAndEditsKeepTheirColumns) {
         EXPECT_EQ(at(6115), across(112, 55));
         EXPECT_EQ(at(6143), across(177, 55));
         EXPECT_EQ(at(6145), across(177, 55));
-        EXPECT_EQ(at(6238), across(112, 120));
+        for (const int list : {6220, 6238, 6222, 6224}) {
+            EXPECT_EQ(at(list), across(112, 146)) << list;
+        }
     }
 }
 

@@ -305,16 +305,16 @@ TEST(PrintModulePage, EachTypePlacesItsRowsBelowTheMode) {
     }
 }
 
-TEST(PrintModulePage, TheCorvexTemplateStartsItsRowsAtTheLimitFrame) {
+TEST(PrintModulePage, TheCorvexTemplateStartsItsRowsTwoUnitsBelowTheLimitFrame) {
     const SheetFixture fixture(L"CRXNLP");
     SheetDriver sheet = fixture.OpenJobSheet();
     sheet.GoToPage(kCorvexPage);
     EXPECT_EQ(sheet.Rect(6090).top, sheet.InPixels({295, 17, 334, 27}).top);
     EXPECT_EQ(sheet.Rect(6090).left, sheet.InPixels({295, 17, 334, 27}).left);
     for (int row = 0; row < 6; ++row) {
-        EXPECT_EQ(sheet.Rect(6110 + row).top, sheet.InPixels({112, 42 + 18 * row, 204, 54 + 18 * row}).top) << row;
+        EXPECT_EQ(sheet.Rect(6110 + row).top, sheet.InPixels({112, 44 + 18 * row, 204, 56 + 18 * row}).top) << row;
     }
-    EXPECT_EQ(sheet.Rect(6261).top, sheet.Rect(6110).top);  // the limit frame
+    EXPECT_EQ(sheet.Rect(6261).top, sheet.InPixels({230, 42, 325, 73}).top);  // the limit frame
 }
 
 TEST(PrintModulePage, CorvexRowsFollowTheEnableBox) {

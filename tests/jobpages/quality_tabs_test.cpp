@@ -101,15 +101,16 @@ TEST(QualityTab, ValuesLandAtTheirOffsetsAndEachModeKeepsItsFilter) {
     EXPECT_EQ(LongAt(dm, 216), 50);
 }
 
-// The mode and the filter stand in the template's first rows, level with the limit frame; the levels are placed in
-// 96-dpi pixels, 29 apart from the third row's.
+// The mode and the filter stand in the template's first rows, two units below the limit frame's top; the levels are
+// placed in 96-dpi pixels, 29 apart from the third row's.
 TEST(QualityTab, TheLevelsArePlacedBelowTheModeAndTheFilter) {
     for (const DWORD language : {kLanguageGerman, kLanguageEnglish}) {
         const SheetFixture fixture(kColourModel);
         fixture.ChooseLanguage(language);
         SheetDriver sheet = OpenOnTab(fixture, kQualityTab);
-        EXPECT_EQ(sheet.Rect(6220).top, sheet.Rect(6261).top);
-        EXPECT_EQ(sheet.Rect(6221).top, sheet.InPixels({0, 60, 0, 0}).top);
+        EXPECT_EQ(sheet.Rect(6220).top, sheet.InPixels({0, 44, 0, 0}).top);
+        EXPECT_EQ(sheet.Rect(6261).top, sheet.InPixels({0, 42, 0, 0}).top);
+        EXPECT_EQ(sheet.Rect(6221).top, sheet.InPixels({0, 62, 0, 0}).top);
         for (const int level : {0, 1, 2, 3}) {
             EXPECT_EQ(sheet.Rect(6112 + level).top, 129 + 29 * level) << level;
             EXPECT_EQ(sheet.Rect(6152 + level).top, 132 + 29 * level) << level;

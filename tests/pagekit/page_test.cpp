@@ -1,6 +1,7 @@
 // What all pages have in common, shown on the print page.
 #include "pagekit/pictures.h"
 #include "support/language.h"
+#include "tests/fixtures/debug_log.h"
 #include "tests/fixtures/sheet_fixture.h"
 #include "tests/fixtures/stored_values.h"
 
@@ -178,35 +179,61 @@ TEST(PagePattern, TheTabKeyFollowsRowsThatWereMoved) {
     }
 }
 
+// Across by the resolution, down by the dialog's units, which at 120 dpi are 16 pixels to 8 of them, not 16.25.
 TEST(PagePattern, PlacedRowsScaleWithTheScreen) {
     SheetFixture fixture;
     fixture.UseDpi(120);
     SheetDriver sheet = fixture.OpenJobSheet();
     sheet.GoToPage(kPrintPage);
-    // (157, 71 - 4), 127 x 20 at 96 dpi
-    EXPECT_THAT(sheet.Rect(6112), testing::FieldsAre(196, 84, 196 + 159, 84 + 25));
+    // (157, 71), 127 x 20 at 96 dpi
+    EXPECT_THAT(sheet.Rect(6112), testing::FieldsAre(196, 87, 196 + 159, 87 + 25));
 }
 
-// Every template's first row stands at 42 units, level with the limit frame's top where the page has one.
+// Whichever call of the pagekit moves a control, the log says where to, except at 96 dpi, where nothing is scaled.
+TEST(PagePattern, EveryMoveIsLoggedAsPlacingInPixelsIs) {
+    SheetFixture fixture(L"LUMEN104");
+    for (const int dpi : {120, 96}) {
+        fixture.UseDpi(dpi);
+        const auto open = [&] {
+            SheetDriver sheet = fixture.OpenPrinterSheet();  // the device settings widen their labels where they stand
+            sheet.GoToPage(5111);                            // the protocol tab moves its lists down
+            sheet.Cancel();
+        };
+        const auto lines = LogLinesWhile(fixture, open, L"SetWindowPosEx(");
+        if (dpi == 96) {
+            EXPECT_THAT(lines, testing::IsEmpty());
+            continue;
+        }
+        // 151 pixels wide at 96 dpi; 99 down, in 16 pixels to 8 dialog units
+        EXPECT_THAT(lines, testing::Contains(testing::AllOf(testing::HasSubstr(L"SetWindowPosEx(6150) x: "),
+                                                            testing::HasSubstr(L", cx: 189, "))));
+        EXPECT_THAT(lines, testing::Contains(testing::AllOf(testing::HasSubstr(L"SetWindowPosEx(6222) x: "),
+                                                            testing::HasSubstr(L", y: 122, "))));
+    }
+}
+
+// Every template's first row stands at 44 units, two below the limit frame's top where the page has one; the layout
+// page's at 42.
 TEST(PagePattern, TheTemplatesShareOneGridOfRows) {
     const struct {
         const wchar_t* model;
         SheetKind kind;
         int page, firstInput;
         bool limitFrame;
+        int firstRow = 44;
     } pages[] = {
         {L"TRELL210", SheetKind::Job, 5109, 6100, true},      {L"TRELL210", SheetKind::Job, 5114, 6220, true},
         {L"TRELL210", SheetKind::Job, 5107, 6220, false},     {L"KRM4", SheetKind::Job, 5110, 6100, true},
-        {L"TRELL210", SheetKind::Printer, 5111, 6220, false},
+        {L"TRELL210", SheetKind::Printer, 5111, 6220, false}, {L"TRELL210", SheetKind::Job, 5115, 6220, false, 42},
     };
     for (const DWORD language : {kLanguageGerman, kLanguageEnglish}) {
-        for (const auto& [model, kind, page, firstInput, limitFrame] : pages) {
+        for (const auto& [model, kind, page, firstInput, limitFrame, firstRow] : pages) {
             const SheetFixture fixture(model);
             fixture.ChooseLanguage(language);
             SheetDriver sheet(fixture.plugin, fixture.printer, kind);
             sheet.GoToPage(page);
-            EXPECT_EQ(sheet.Rect(firstInput).top, sheet.InPixels({0, 42, 0, 54}).top) << page;
-            if (limitFrame) EXPECT_EQ(sheet.Rect(6261).top, sheet.Rect(firstInput).top) << page;
+            EXPECT_EQ(sheet.Rect(firstInput).top, sheet.InPixels({0, firstRow, 0, 0}).top) << page;
+            if (limitFrame) EXPECT_EQ(sheet.Rect(6261).top, sheet.InPixels({0, 42, 0, 0}).top) << page;
         }
     }
 }

@@ -51,7 +51,7 @@ TEST(DeviceSettingsPage, TheRibbonViewClosesOnlyItsGaps) {
         SheetDriver all = open(0);
         const LONG firstRow = all.Rect(6220).top;
         for (const int row : {0, 1, 2}) {
-            EXPECT_EQ(all.Rect(6220 + row).top, all.InPixels({0, 42 + 18 * row, 0, 0}).top) << row;
+            EXPECT_EQ(all.Rect(6220 + row).top, all.InPixels({0, 44 + 18 * row, 0, 0}).top) << row;
             EXPECT_EQ(all.Rect(6150 + row).right - all.Rect(6150 + row).left, 151) << row;
         }
         all.Cancel();

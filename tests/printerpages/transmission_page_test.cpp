@@ -138,7 +138,7 @@ TEST(TransmissionPage, TheMiddleRowsOfEachTabStandAtTheirPlaces) {
     Transmission larger;
     larger.UseDpi(120);
     SheetDriver sheet = larger.Open(kProtocol);
-    EXPECT_EQ(sheet.Rect(6222).top, 124);
+    EXPECT_EQ(sheet.Rect(6222).top, 122);  // 99 pixels at 96 dpi, in 16 pixels to 8 dialog units
     EXPECT_EQ(sheet.Rect(6222).left, sheet.Rect(6220).left);
 }
 
@@ -149,11 +149,10 @@ TEST(TransmissionPage, ListsAndPathsMakeOneColumnAndTheStopSignKeepsClearOfItsEd
         fixture.ChooseLanguage(language);
         SheetDriver sheet = fixture.Open(kParameters);
         const RECT column = sheet.Rect(6221);
-        EXPECT_EQ(column.right - column.left, 210);
-        for (const int inColumn : {6224, 6330, 6331}) {
+        EXPECT_EQ(column.right - column.left, 213);  // for the longest entry, that of 6227
+        for (const int inColumn : {6224, 6227, 6330, 6331}) {
             EXPECT_EQ(sheet.Rect(inColumn).right, column.right) << inColumn;
         }
-        EXPECT_EQ(sheet.Rect(6227).right, column.right + 3);  // for its longest entry
 
         sheet.ClickTab(kProtocol);
         fixture.user.WorkDialog([](DialogDriver& dialog) {

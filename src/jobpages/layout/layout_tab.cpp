@@ -106,11 +106,10 @@ void LayoutTab::DescribeRotation() {
     constexpr int kSignWidth = 12;
     constexpr int kSignBelowEdit = 3;  // level with the labels' text
     const ScreenLayout& layout = ui.layout;
-    const int y = layout.lLayoutKorrektur + kRowY;
     const int editX = layout.valueColumn + kListWidth + kGap;
-    dialog.SetWindowPosEx(kRotationList, {layout.valueColumn, y, kListWidth, kHeight});
-    dialog.SetWindowPosEx(kAngleEdit, {editX, y, kEditWidth, kHeight});
-    dialog.SetWindowPosEx(IDC_UNIT_5, {editX + kEditWidth + 2, y + kSignBelowEdit, kSignWidth, kHeight});
+    dialog.SetWindowPosEx(kRotationList, {layout.valueColumn, kRowY, kListWidth, kHeight});
+    dialog.SetWindowPosEx(kAngleEdit, {editX, kRowY, kEditWidth, kHeight});
+    dialog.SetWindowPosEx(IDC_UNIT_5, {editX + kEditWidth + 2, kRowY + kSignBelowEdit, kSignWidth, kHeight});
 }
 
 void LayoutTab::DescribeNotes() {

@@ -30,9 +30,11 @@
 
 #define NOTE(id) LTEXT "", id, 12, 204, 310, 16, SS_NOPREFIX
 
-// The grid of rows, level with the limit frame's top. Tab::PlaceRow moves a row to about the same places, given in
-// 96-dpi pixels for each resolution (pagekit/screen.cpp).
-#define ROW_Y(row) (24 + 18 * (row))
+// The grid of rows: 18 units apart from 44, two below the limit frame's top. The places that pages give in 96-dpi
+// pixels were made for it (inputs from 71, 29 apart, Tab::PlaceRow), and at other resolutions they follow the dialog's
+// units (Dialog::SetWindowPosEx), so that placed rows and rows that keep their template places stay level.
+#define ROW_Y(row) GRID_ROW_Y(44, row)
+#define GRID_ROW_Y(first, row) ((first) + 18 * ((row) - 1))
 #define LABEL_AT_Y(id, y, x, width) LTEXT " ", id, x, (y) + 2, width, 10, SS_NOPREFIX
 #define EDIT_AT_Y(id, y, x, width) EDITTEXT id, x, y, width, 12, ES_AUTOHSCROLL
 #define LIST_AT_Y(id, y, x, width) COMBOBOX id, x, y, width, 160, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP
