@@ -1,6 +1,7 @@
 #include "tests/looks/inspection.h"
 
 #include <array>
+#include <map>
 #include <span>
 
 #include "host/task_window.h"
@@ -22,6 +23,7 @@ struct Part {
     std::vector<std::wstring> texts;  // its own, or the entries of a list
     bool blank = false;
     bool tabStop = false;
+    bool input = false;  // what a label may name: an edit, a list, a button or the frame of a path
 };
 
 Kind KindOf(HWND control, LONG style) {
@@ -53,6 +55,11 @@ Part PartOf(const host::DialogDriver& dialog, int id) {
     part.blank = !mayBeEmpty &&
                  (std::ranges::any_of(part.texts, IsBlank) || (part.kind == Kind::List && dialog.Selection(id) < 0));
     part.tabStop = (style & (WS_TABSTOP | WS_DISABLED)) == WS_TABSTOP;
+    const bool pathFrame = part.kind == Kind::Frame && (style & SS_TYPEMASK) == SS_ETCHEDFRAME;
+    constexpr std::array kTabButtons{IDC_TABSCHALTER_1, IDC_TABSCHALTER_2, IDC_TABSCHALTER_3, IDC_TABSCHALTER_4};
+    const bool tabButton = std::ranges::count(kTabButtons, id) > 0;
+    part.input = pathFrame || (part.kind == Kind::Button && !tabButton) ||
+                 std::ranges::count(std::array{Kind::Edit, Kind::List, Kind::CheckBox}, part.kind);
     return part;
 }
 
@@ -64,6 +71,12 @@ std::wstring NameOf(const Part& part) {
 
 // A template's places and sizes are rounded separately, so that neighbours may share a pixel.
 constexpr int kRounding = 1;
+
+// How far, at 96 dpi, the middle of a label's text may stand from that of its input, and a step from one row to the
+// next from the tab's pitch, in half pixels. Rows of the templates are 18 dialog units apart.
+constexpr int kLevel = 3;
+constexpr int kPitchHalfPixels = 5;
+constexpr int kRowPitch = 18;
 
 // Wine draws Tahoma from its bitmaps, measures it from outlines, and Windows' own Tahoma is another font again: a
 // label keeps this many pixels (at 96 dpi) to spare beside its text.
@@ -100,7 +113,8 @@ bool IsReadAfter(const RECT& later, const RECT& earlier) {
 class Inspection {
 public:
     Inspection(const host::DialogDriver& dialog, const std::vector<RECT>& pictures) {
-        GetClientRect(dialog.window(), &page_);
+        window_ = dialog.window();
+        GetClientRect(window_, &page_);
         const auto own = reinterpret_cast<HFONT>(SendMessageW(dialog.window(), WM_GETFONT, 0, 0));
         fonts_.push_back({L"the dialog's font", own});
         if (LOGFONTW hinted{}; HintedTahomaIsThere() && GetObjectW(own, sizeof hinted, &hinted)) {
@@ -124,6 +138,8 @@ public:
             CheckPlace(part);
         }
         CheckKeyboardOrder();
+        CheckRows();
+        CheckColumns();
         return std::move(defects_);
     }
 
@@ -221,7 +237,133 @@ private:
         }
     }
 
+    // Levels and pitches are compared in half pixels, since the middle of a control may fall between two.
+    static int Middle2(const RECT& area) { return area.top + area.bottom; }
+    int Tolerance2(int pixelsAt96Dpi) const { return MulDiv(2 * pixelsAt96Dpi, dpi_, kStandardDpi); }
+    static std::wstring Pixels(int halfPixels) { return Format(L"%d.%d", halfPixels / 2, halfPixels % 2 * 5); }
+
+    // A static draws its text from its top; beside an input, its first line is what the eye takes as level.
+    int TextMiddle2(const Part& label) const { return 2 * label.area.top + lineHeight_; }
+
+    // Whether the two stand in the same group box, or in none.
+    bool ShareAFrame(const Part& one, const Part& other) const {
+        return std::ranges::none_of(parts_, [&](const Part& frame) {
+            return frame.kind == Kind::Frame && frame.id != IDC_FRAME && &frame != &one && &frame != &other &&
+                   Encloses(frame.area, one.area) != Encloses(frame.area, other.area);
+        });
+    }
+
+    // Whether the part reaches into the line that runs through the middle of a row.
+    static bool OnLine(const Part& part, int middle2) {
+        return 2 * part.area.top <= middle2 && middle2 <= 2 * part.area.bottom;
+    }
+
+    // The input that a label names: the nearest on its line to its right, or, for a unit, to its left.
+    const Part* InputNamedBy(const Part& label) const {
+        const int line2 = TextMiddle2(label);
+        const Part* nearest = nullptr;
+        int nearestGap = 0;
+        for (const bool toTheRight : {true, false}) {
+            for (const Part& input : parts_) {
+                if (!input.input || !ShareAFrame(label, input)) continue;
+                const bool spans =
+                    2 * input.area.top <= line2 + lineHeight_ && line2 - lineHeight_ <= 2 * input.area.bottom;
+                const int gap = toTheRight ? input.area.left - label.area.right : label.area.left - input.area.right;
+                if (!spans || gap < -kRounding || (nearest && gap >= nearestGap)) continue;
+                nearest = &input;
+                nearestGap = gap;
+            }
+            if (nearest) return nearest;
+        }
+        return nullptr;
+    }
+
+    // Each label level with the input it names, and the rows of labels and inputs at one pitch.
+    void CheckRows() {
+        std::vector<std::pair<const Part*, const Part*>> rows;  // a label and the input to its right
+        for (const Part& label : parts_) {
+            const bool path = label.style & SS_ELLIPSISMASK;
+            if (label.kind != Kind::Label || label.blank || path || label.id == IDC_LIMIT_LINE) continue;
+            const Part* input = InputNamedBy(label);
+            if (!input) continue;
+            const int offset2 = TextMiddle2(label) - Middle2(input->area);
+            if (std::abs(offset2) > Tolerance2(kLevel)) {
+                defects_.push_back(Format(L"label %d \"%s\" stands %s pixels %s the middle of control %d", label.id,
+                                          label.texts.front(), Pixels(std::abs(offset2)),
+                                          offset2 > 0 ? L"below" : L"above", input->id));
+            }
+            if (input->area.left >= label.area.right - kRounding) rows.emplace_back(&label, input);
+        }
+        // A column of labels makes rows of its own; others, such as numbers beside a row's inputs, are no rows.
+        std::map<LONG, std::map<LONG, const Part*>> columns;  // the tops of its rows' inputs, by the labels' left edge
+        for (const auto& [label, input] : rows) {
+            const auto column = std::ranges::find_if(columns, [&](const auto& known) {
+                return 2 * std::abs(known.first - label->area.left) <= Tolerance2(kLevel);
+            });
+            (column == columns.end() ? columns[label->area.left] : column->second).emplace(input->area.top, label);
+        }
+        for (const auto& [left, tops] : columns)
+            CheckPitch(tops);
+    }
+
+    // The tab's pitch is the middle of its steps from row to row; steps of a pitch and a half or more leave room
+    // between groups of rows, or for rows that are hidden.
+    void CheckPitch(const std::map<LONG, const Part*>& tops) {
+        RECT templatePitch{.bottom = kRowPitch};
+        MapDialogRect(window_, &templatePitch);
+        struct Step {
+            LONG pixels;
+            const Part* row;
+            const Part* above;
+        };
+        std::vector<Step> steps;
+        for (auto above = tops.begin(), row = std::next(above); row != tops.end(); above = row++) {
+            const LONG pixels = row->first - above->first;
+            if (2 * pixels > Tolerance2(kLevel) && 2 * pixels < 3 * templatePitch.bottom) {
+                steps.push_back({pixels, row->second, above->second});
+            }
+        }
+        if (steps.empty()) return;
+        std::vector<LONG> sorted;
+        for (const Step& step : steps)
+            sorted.push_back(step.pixels);
+        std::ranges::sort(sorted);
+        const LONG pitch2 = sorted[(sorted.size() - 1) / 2] + sorted[sorted.size() / 2];
+        for (const Step& step : steps) {
+            if (std::abs(2 * step.pixels - pitch2) <= MulDiv(kPitchHalfPixels, dpi_, kStandardDpi)) continue;
+            defects_.push_back(
+                Format(L"the row of label %d \"%s\" stands %d pixels below that of label %d, where the "
+                       L"tab's rows are %s apart",
+                       step.row->id, step.row->texts.front(), step.pixels, step.above->id, Pixels(pitch2)));
+        }
+    }
+
+    // Lists that start at one place, with nothing beside them, end at one place too.
+    void CheckColumns() {
+        std::map<LONG, std::vector<const Part*>> columns;
+        for (const Part& list : parts_) {
+            if (list.kind != Kind::List) continue;
+            const auto beside = [&](const Part& other) {
+                return other.input && &other != &list && OnLine(other, Middle2(list.area));
+            };
+            if (std::ranges::any_of(parts_, beside)) continue;
+            const auto column = std::ranges::find_if(
+                columns, [&](const auto& known) { return std::abs(known.first - list.area.left) <= kRounding; });
+            (column == columns.end() ? columns[list.area.left] : column->second).push_back(&list);
+        }
+        for (const auto& [left, lists] : columns) {
+            const Part& widest =
+                **std::ranges::max_element(lists, {}, [](const Part* list) { return list->area.right; });
+            for (const Part* list : lists) {
+                if (widest.area.right - list->area.right <= kRounding) continue;
+                defects_.push_back(Format(L"list %d ends at %d, %d pixels short of list %d in its column", list->id,
+                                          list->area.right, widest.area.right - list->area.right, widest.id));
+            }
+        }
+    }
+
     RECT page_{};
+    HWND window_ = nullptr;
     int lineHeight_ = 0;
     int dpi_ = ScreenDpi();
     FontHandle hinted_;  // before the DC, which must let go of it first

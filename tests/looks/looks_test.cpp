@@ -20,9 +20,10 @@ struct Screen {
     int dpi;
 };
 constexpr Screen kScreens[] = {
-    {"de96", kLanguageGerman, 96},   {"en96", kLanguageEnglish, 96},  {"es96", kLanguageSpanish, 96},
-    {"fr96", kLanguageFrench, 96},   {"de120", kLanguageGerman, 120}, {"de144", kLanguageGerman, 144},
-    {"de168", kLanguageGerman, 168}, {"de192", kLanguageGerman, 192},
+    {"de96", kLanguageGerman, 96},    {"en96", kLanguageEnglish, 96},   {"es96", kLanguageSpanish, 96},
+    {"fr96", kLanguageFrench, 96},    {"de120", kLanguageGerman, 120},  {"de144", kLanguageGerman, 144},
+    {"de168", kLanguageGerman, 168},  {"de192", kLanguageGerman, 192},  {"en120", kLanguageEnglish, 120},
+    {"en144", kLanguageEnglish, 144}, {"en168", kLanguageEnglish, 168}, {"en192", kLanguageEnglish, 192},
 };
 
 constexpr wchar_t kFullestModel[] = L"TRELL210";
@@ -34,10 +35,13 @@ constexpr std::tuple kOwnFramingEntry{IDD_TRANSMISSION, 1, IDC_COMBO_DATEN_3, 2}
 
 enum class Depth { AsOpened, Worked };
 
-// A label's second line that only English needs, and the unit of a count.
-bool IsIntended(int page, const std::wstring& defect) {
+// A label's second line that only English needs, the unit of a count, and the files' preview row, which stands a
+// little lower than the grid to keep its label clear of the next.
+bool IsIntended(int page, int tab, const std::wstring& defect) {
     const auto blank = [&](int id) { return defect == Format(L"control %d is blank", id); };
-    return (page == IDD_SERVICE && blank(IDC_LABEL_2)) || (page == IDD_CORVEX && blank(IDC_UNIT_4));
+    const bool previewRow =
+        page == IDD_TRANSMISSION && tab == 3 && defect.starts_with(Format(L"the row of label %d ", IDC_LABEL_7));
+    return (page == IDD_SERVICE && blank(IDC_LABEL_2)) || (page == IDD_CORVEX && blank(IDC_UNIT_4)) || previewRow;
 }
 
 // Paints the page's own pictures but not its controls, which would take most of the time.
@@ -93,7 +97,7 @@ private:
 
     void Report(const std::vector<std::wstring>& defects) {
         for (const std::wstring& defect : defects) {
-            if (IsIntended(page_, defect)) continue;
+            if (IsIntended(page_, tab_, defect)) continue;
             const std::wstring line = Format(L"page %d, tab %d: %s", page_, tab_, defect);
             if (reported_.insert(line).second) ADD_FAILURE() << Narrow(line, CP_UTF8);
         }
