@@ -13,14 +13,13 @@ namespace {
 
 constexpr const Log& kLog = kLibraryLog;
 
-// Eight dialog units down on a screen of 96 dpi: the height of a line of the dialog's font, for which the pages' pixel
+// Eight dialog units down, in pixels, for the dialog font of a screen of 96 dpi: the font for which the pages' pixel
 // places are written.
 constexpr int kStandardLineUnit = 13;
 
 int LineUnitOf(HWND dialog) {
     RECT line{.bottom = 8};
-    MapDialogRect(dialog, &line);
-    return line.bottom > 0 ? line.bottom : kStandardLineUnit;
+    return MapDialogRect(dialog, &line) && line.bottom > 0 ? line.bottom : kStandardLineUnit;
 }
 
 }  // namespace
@@ -134,7 +133,6 @@ void Dialog::SetWindowPosEx(int id, const Box& at96Dpi) const {
 }
 
 int Dialog::DownFrom96Dpi(int pixels) const {
-    if (ScreenDpi() == kStandardDpi) return pixels;
     return RoundToWord(pixels * (static_cast<double>(lineUnit_) / kStandardLineUnit));
 }
 

@@ -55,7 +55,8 @@ public:
     void SetWindowPosEx(int id, const Box& at96Dpi) const;
     // A place down the page or a height, given in 96-dpi pixels, in pixels of this dialog. Down the page the dialog's
     // own units scale it, as they scale the rows that keep their template places: a place stands for the template's
-    // row at the same number of units, on any screen and with any dialog font.
+    // row at the same number of units, on any screen and with any dialog font. With the font of a screen of 96 dpi
+    // the pixels stay as they are given.
     int DownFrom96Dpi(int pixels) const;
 
 private:

@@ -163,9 +163,11 @@ void Tab::MoveKeepingColumn(int control, int y, int extraWidth) const {
     dialog.Move(control, box);
 }
 
-void Tab::WidenKeepingPlace(int control, int width) const {
+void Tab::WidenKeepingPlace(int control, std::optional<int> width, int extraWidth) const {
+    const int dpi = page.sheet.layout.dpi;
     Box box = page.RowControls().at(control).box;
-    box.width = ScaledFrom96Dpi(width, page.sheet.layout.dpi);
+    if (width) box.width = ScaledFrom96Dpi(*width, dpi);
+    box.width += ScaledFrom96Dpi(extraWidth, dpi);
     dialog.Move(control, box);
 }
 

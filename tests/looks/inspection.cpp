@@ -72,10 +72,12 @@ std::wstring NameOf(const Part& part) {
 // A template's places and sizes are rounded separately, so that neighbours may share a pixel.
 constexpr int kRounding = 1;
 
-// How far, at 96 dpi, the middle of a label's text may stand from that of its input, and a step from one row to the
-// next from the tab's pitch, in half pixels. Rows of the templates are 18 dialog units apart.
+// At 96 dpi: how many pixels the middle of a label's text may stand from that of its input, how many half pixels a
+// step from one row to the next may differ from the tab's pitch, and how many pixels apart the left edges of a column
+// may stand. Rows of the templates are 18 dialog units apart.
 constexpr int kLevel = 3;
 constexpr int kPitchHalfPixels = 5;
+constexpr int kColumn = 3;
 constexpr int kRowPitch = 18;
 
 // Wine draws Tahoma from its bitmaps, measures it from outlines, and Windows' own Tahoma is another font again: a
@@ -294,21 +296,28 @@ private:
             }
             if (input->area.left >= label.area.right - kRounding) rows.emplace_back(&label, input);
         }
-        // A column of labels makes rows of its own; others, such as numbers beside a row's inputs, are no rows.
+        // Each column of labels keeps a pitch of its own, as the page numbers of the print job tab do beside their
+        // edits.
         std::map<LONG, std::map<LONG, const Part*>> columns;  // the tops of its rows' inputs, by the labels' left edge
-        for (const auto& [label, input] : rows) {
-            const auto column = std::ranges::find_if(columns, [&](const auto& known) {
-                return 2 * std::abs(known.first - label->area.left) <= Tolerance2(kLevel);
-            });
-            (column == columns.end() ? columns[label->area.left] : column->second).emplace(input->area.top, label);
-        }
+        for (const auto& [label, input] : rows)
+            ColumnAt(columns, label->area.left).emplace(input->area.top, label);
         for (const auto& [left, tops] : columns)
             CheckPitch(tops);
     }
 
-    // The tab's pitch is the middle of its steps from row to row; steps of a pitch and a half or more leave room
-    // between groups of rows, or for rows that are hidden.
+    // The column of those already seen whose left edge is that one, give or take a little.
+    template <class Column>
+    Column& ColumnAt(std::map<LONG, Column>& columns, LONG left) const {
+        const auto found = std::ranges::find_if(
+            columns, [&](const auto& known) { return 2 * std::abs(known.first - left) <= Tolerance2(kColumn); });
+        return found == columns.end() ? columns[left] : found->second;
+    }
+
+    // The tab's pitch is the middle of its steps from row to row, which is the template's unless the tab sets its rows
+    // closer. Steps of a pitch and a half or more leave room between groups of rows, or for rows that are hidden;
+    // inputs closer than a label may stand off its own stand in one row.
     void CheckPitch(const std::map<LONG, const Part*>& tops) {
+        if (tops.size() < 2) return;
         RECT templatePitch{.bottom = kRowPitch};
         MapDialogRect(window_, &templatePitch);
         struct Step {
@@ -347,9 +356,7 @@ private:
                 return other.input && &other != &list && OnLine(other, Middle2(list.area));
             };
             if (std::ranges::any_of(parts_, beside)) continue;
-            const auto column = std::ranges::find_if(
-                columns, [&](const auto& known) { return std::abs(known.first - list.area.left) <= kRounding; });
-            (column == columns.end() ? columns[list.area.left] : column->second).push_back(&list);
+            ColumnAt(columns, list.area.left).push_back(&list);
         }
         for (const auto& [left, lists] : columns) {
             const Part& widest =

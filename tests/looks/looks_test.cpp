@@ -39,8 +39,9 @@ enum class Depth { AsOpened, Worked };
 // little lower than the grid to keep its label clear of the next.
 bool IsIntended(int page, int tab, const std::wstring& defect) {
     const auto blank = [&](int id) { return defect == Format(L"control %d is blank", id); };
-    const bool previewRow =
-        page == IDD_TRANSMISSION && tab == 3 && defect.starts_with(Format(L"the row of label %d ", IDC_LABEL_7));
+    const bool previewRow = page == IDD_TRANSMISSION && tab == 3 &&
+                            defect.starts_with(Format(L"the row of label %d ", IDC_LABEL_7)) &&
+                            Contains(defect, Format(L" below that of label %d,", IDC_LABEL_6));
     return (page == IDD_SERVICE && blank(IDC_LABEL_2)) || (page == IDD_CORVEX && blank(IDC_UNIT_4)) || previewRow;
 }
 
@@ -219,6 +220,17 @@ TEST_P(RareLooks, OfTheNotes) {
         visit(fixture.OpenJobSheet(), jobPages);
         if (!printerPages.empty()) visit(fixture.OpenPrinterSheet(), printerPages);
     }
+}
+
+// Their entry is wider than the protocol tab's column, which widens with it.
+TEST_P(RareLooks, OfOwnFramingCharacters) {
+    ChangeStored(fixture.printer, L"PrinterInterface", [](Bytes& settings) {
+        PutDword(settings, 20, 2);     // dwSohEtb: own characters
+        PutDword(settings, 56, 0x41);  // cOwnSoh
+        PutDword(settings, 60, 0x42);  // cOwnEtb
+    });
+    SheetDriver sheet = fixture.OpenPrinterSheet();
+    Visit(sheet, IDD_TRANSMISSION, Depth::AsOpened);
 }
 
 TEST_P(RareLooks, OfTheCustomCommand) {

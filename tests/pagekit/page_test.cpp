@@ -196,7 +196,7 @@ TEST(PagePattern, EveryMoveIsLoggedAsPlacingInPixelsIs) {
         fixture.UseDpi(dpi);
         const auto open = [&] {
             SheetDriver sheet = fixture.OpenPrinterSheet();  // the device settings widen their labels where they stand
-            sheet.GoToPage(5111);                            // the protocol tab moves its lists down
+            sheet.GoToPage(5111);                            // the protocol tab moves its lists up
             sheet.Cancel();
         };
         const auto lines = LogLinesWhile(fixture, open, L"SetWindowPosEx(");

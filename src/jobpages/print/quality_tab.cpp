@@ -64,8 +64,8 @@ void QualityTab::Describe() {
                   dithered);
     DescribeLevel({IDC_LABEL_6, Text::BrightnessContrast}, IDC_EDIT_OPTIONEN_6, dm.wHelligkeitKontrast, kContrastLimits,
                   [this] { return Converts() && !HasGraphicFilter(kFilterBlackWhite); });
-    // The mode and the filter keep the template's rows, level with the limit frame and with the swatch beside the mode;
-    // the levels below them are placed in pixels.
+    // The mode and the filter keep the template's rows, with the swatch beside the mode; the levels below them are
+    // placed in pixels.
     constexpr int kFirstLevelPlace = 3;
     CloseUpRows(kFirstLevelPlace);
 

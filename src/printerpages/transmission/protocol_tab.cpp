@@ -71,10 +71,16 @@ void ProtocolTab::Describe() {
     FitFramingList();
 }
 
-// The entry that names own characters is longer than the column is wide.
+// The entry that names own characters is longer than the column is wide, so the whole column widens for it.
 void ProtocolTab::FitFramingList() const {
     constexpr int kExtraWidth = 30;
-    PlaceList(kProtocolRowPlaces, IDC_COMBO_DATEN_3, HasOwnCharacters() ? kExtraWidth : 0);
+    const int extraWidth = HasOwnCharacters() ? kExtraWidth : 0;
+    for (const int list : {IDC_COMBO_DATEN_1, IDC_COMBO_DATEN_8, IDC_COMBO_DATEN_9}) {
+        WidenKeepingPlace(list, std::nullopt, extraWidth);
+    }
+    for (int list = IDC_COMBO_DATEN_3; list <= IDC_COMBO_DATEN_7; ++list) {
+        PlaceList(kProtocolRowPlaces, list, extraWidth);
+    }
 }
 
 std::vector<Choice> ProtocolTab::StartStopZeichenListe() const {
