@@ -163,11 +163,15 @@ void Tab::MoveKeepingColumn(int control, int y, int extraWidth) const {
     dialog.Move(control, box);
 }
 
-void Tab::WidenKeepingPlace(int control, std::optional<int> width, int extraWidth) const {
-    const int dpi = page.sheet.layout.dpi;
+void Tab::WidenKeepingPlace(int control, int width) const {
     Box box = page.RowControls().at(control).box;
-    if (width) box.width = ScaledFrom96Dpi(*width, dpi);
-    box.width += ScaledFrom96Dpi(extraWidth, dpi);
+    box.width = ScaledFrom96Dpi(width, page.sheet.layout.dpi);
+    dialog.Move(control, box);
+}
+
+void Tab::WidenBy(int control, int extraWidth) const {
+    Box box = page.RowControls().at(control).box;
+    box.width += ScaledFrom96Dpi(extraWidth, page.sheet.layout.dpi);
     dialog.Move(control, box);
 }
 

@@ -64,8 +64,10 @@ protected:
     // extra width: across the page the template's controls line up, which the layout's columns do not at every
     // resolution.
     void MoveKeepingColumn(int control, int y, int extraWidth = 0) const;
-    // Gives a control of the template a width in 96-dpi pixels where it stands, or its own and as many more.
-    void WidenKeepingPlace(int control, std::optional<int> width, int extraWidth = 0) const;
+    // Gives a control of the template a width in 96-dpi pixels where it stands.
+    void WidenKeepingPlace(int control, int width) const;
+    // Makes a control of the template wider by as many 96-dpi pixels where it stands; by 0, as wide as it is there.
+    void WidenBy(int control, int extraWidth) const;
     // Makes a label two lines high, for a text that a font wider than ours would wrap.
     void GiveSecondLine(int label) const;
     // Where the input of a place begins, in 96-dpi pixels: for rows that divide it between several controls.

@@ -67,20 +67,13 @@ void ProtocolTab::Describe() {
                   .value = settings.dwExtendedProtocol,
                   .choices = {Text::No, Text::Yes},
                   .shown = !IsProtocolFixed()});
-    PlaceRows(kProtocolRowPlaces);
     FitFramingList();
 }
 
 // The entry that names own characters is longer than the column is wide, so the whole column widens for it.
 void ProtocolTab::FitFramingList() const {
     constexpr int kExtraWidth = 30;
-    const int extraWidth = HasOwnCharacters() ? kExtraWidth : 0;
-    for (const int list : {IDC_COMBO_DATEN_1, IDC_COMBO_DATEN_8, IDC_COMBO_DATEN_9}) {
-        WidenKeepingPlace(list, std::nullopt, extraWidth);
-    }
-    for (int list = IDC_COMBO_DATEN_3; list <= IDC_COMBO_DATEN_7; ++list) {
-        PlaceList(kProtocolRowPlaces, list, extraWidth);
-    }
+    PlaceRows(kProtocolRowPlaces, HasOwnCharacters() ? kExtraWidth : 0);
 }
 
 std::vector<Choice> ProtocolTab::StartStopZeichenListe() const {

@@ -5,19 +5,18 @@
 
 namespace zt {
 
-void TransmissionTab::PlaceRows(const RowPlaces& places) const {
+// Across the page, the template's lists make a column as wide as the longest entry needs, so a list that moves keeps
+// to it.
+void TransmissionTab::PlaceRows(const RowPlaces& places, int extraWidth) const {
     for (int row = 0; row < std::ssize(places); ++row) {
         const RowPlace& place = places[row];
         dialog.SetWindowPosEx(IDC_LABEL_3 + row,
                               {ui.layout.labelColumn, place.labelY, place.labelWidth, place.labelHeight});
-        PlaceList(places, IDC_COMBO_DATEN_3 + row);
+        MoveKeepingColumn(IDC_COMBO_DATEN_3 + row, place.listY, extraWidth);
     }
-}
-
-// Across the page, the template's lists make a column as wide as the longest entry needs, so a list that moves keeps
-// to it.
-void TransmissionTab::PlaceList(const RowPlaces& places, int list, int extraWidth) const {
-    MoveKeepingColumn(list, places.at(list - IDC_COMBO_DATEN_3).listY, extraWidth);
+    for (const int list : {IDC_COMBO_DATEN_1, IDC_COMBO_DATEN_2, IDC_COMBO_DATEN_8, IDC_COMBO_DATEN_9}) {
+        WidenBy(list, extraWidth);
+    }
 }
 
 void TransmissionTab::Add(PathRow row) {

@@ -50,10 +50,9 @@ protected:
     // Lets the user pick a folder for the field. True when the field has changed.
     bool VerzeichnisSuchen(StoredPath& folder);
 
-    // Moves the labels of the rows 3 to 7 and their lists, whether shown or not.
-    void PlaceRows(const RowPlaces& places) const;
-    // Moves the list of one of these rows down or up, and makes it wider by as many 96-dpi pixels as given.
-    void PlaceList(const RowPlaces& places, int list, int extraWidth = 0) const;
+    // Moves the labels of the rows 3 to 7 and their lists, whether shown or not, and makes the column of all lists
+    // wider by as many 96-dpi pixels as given.
+    void PlaceRows(const RowPlaces& places, int extraWidth = 0) const;
 
     PRN_INTERFACE& settings;
 };
